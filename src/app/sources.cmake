@@ -1,0 +1,4 @@
+set(SOURCES
+  src/app/ErrorLog.cpp
+  src/app/Settings.cpp
+)

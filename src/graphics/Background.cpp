@@ -1,0 +1,43 @@
+// Loading, scaling and drawing a sector backdrop.
+#include "graphics/Background.h"
+
+#include <SDL_image.h>
+#include <SDL_rotozoom.h>
+
+#include "app/ErrorLog.h"
+#include "graphics/GfxView.h"
+
+bool
+Background::load(const std::string& fileName, int /*width*/, int /*height*/, SDL_Surface* mainScreen)
+{
+    screen = mainScreen;
+    image.reset();
+    if (screen == nullptr) {
+        logError("ERROR: mainScreen cannot be NULL.");
+        return false;
+    }
+
+    SurfacePtr picture(IMG_Load(fileName.c_str()));
+    if (!picture || picture->w <= 0 || picture->h <= 0) {
+        return false;
+    }
+    const double zoomX = static_cast<double>(screen->w) / picture->w;
+    const double zoomY = static_cast<double>(screen->h) / picture->h;
+    SurfacePtr scaled(zoomSurface(picture.get(), zoomX, zoomY, SMOOTHING_ON));
+    SurfacePtr visible(createGfxView(scaled.get()));
+    if (!visible) {
+        return false;
+    }
+    image.reset(SDL_DisplayFormat(visible.get()));
+    return image != nullptr;
+}
+
+void
+Background::draw()
+{
+    if (!image || screen == nullptr) {
+        return;
+    }
+    SDL_Rect destination{0, 0, 0, 0};
+    SDL_BlitSurface(image.get(), nullptr, screen, &destination);
+}

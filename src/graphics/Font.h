@@ -1,0 +1,66 @@
+// One TrueType face at one size and colour, drawing lines of text onto the screen.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+
+// The text library must have been started before a Font is opened. Text is drawn
+// with its top-left corner at the given point; callers centre it themselves with
+// textWidth() and textHeight().
+class Font final {
+private:
+    struct FaceCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using FacePtr = std::unique_ptr<TTF_Font, FaceCloser>;
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+    struct TextSize {
+        int width = 0;
+        int height = 0;
+    };
+
+public:
+    static constexpr int LATIN1 = 1;
+    static constexpr int UTF8 = 2;
+
+    Font() = default;
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    Font(Font&&) = default;
+    Font& operator=(Font&&) = default;
+    ~Font() = default;
+
+    // Resets the colour to white and the encoding to Latin-1. A face that fails to
+    // open leaves the font drawing nothing and measuring 0.
+    void open(SDL_Surface* mainScreen, const std::string& fileName, int pointSize);
+    // LATIN1 or UTF8; any other value makes the font draw nothing and measure 0.
+    void setEncoding(int value) { encoding = value; }
+    void setColor(int red, int green, int blue);
+    void setBold();
+
+    // Quick one-colour rendering without smoothing.
+    void drawSolid(const std::string& text, int x, int y);
+    // Anti-aliased rendering blended onto what lies below.
+    void drawBlended(const std::string& text, int x, int y);
+    int textWidth(const std::string& text) const;
+    int textHeight(const std::string& text) const;
+
+    int getEncoding() const { return encoding; }
+
+private:
+    void blitText(SurfacePtr textImage, int x, int y);
+    // Both 0 when the text cannot be measured.
+    TextSize measure(const std::string& text) const;
+
+    SDL_Surface* screen = nullptr;
+    FacePtr face;
+    SDL_Color colour{0, 0, 0, 0};
+    SDL_Rect destination{0, 0, 0, 0};
+    int encoding = LATIN1;
+};

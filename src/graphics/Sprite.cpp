@@ -1,0 +1,298 @@
+// Playing, drawing and erasing one sprite.
+#include "graphics/Sprite.h"
+
+#include <SDL_rotozoom.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "app/ErrorLog.h"
+#include "graphics/GfxView.h"
+#include "graphics/SpriteBase.h"
+
+namespace {
+
+constexpr int OPAQUE_ALPHA = 255;
+constexpr int LOW_BYTE_MASK = 0xFF;
+constexpr double UNSCALED_ZOOM = 1.0;
+constexpr Uint32 BLACK_PIXEL = 0;
+
+// SDL rectangles hold 16-bit corners; far-off positions are pinned rather than wrapped
+// around onto the screen.
+Sint16
+toCorner(int value)
+{
+    return static_cast<Sint16>(
+        std::clamp(value, int{std::numeric_limits<Sint16>::min()}, int{std::numeric_limits<Sint16>::max()}));
+}
+
+Uint16
+toExtent(int value)
+{
+    return static_cast<Uint16>(std::clamp(value, 0, int{std::numeric_limits<Uint16>::max()}));
+}
+
+Uint8
+lowByte(int value)
+{
+    return static_cast<Uint8>(value & LOW_BYTE_MASK);
+}
+
+} // namespace
+
+bool
+Sprite::init(SpriteBase* spriteBase, SDL_Surface* backgroundImage)
+{
+    if (spriteBase == nullptr) {
+        logError("ERROR: Attempted to initialize a Sprite object with a NULL SpriteBase.");
+        return false;
+    }
+    // A rotated copy from another set would otherwise be drawn again whenever angle,
+    // frame and alpha happen to match its key.
+    if (spriteBase != base) {
+        rotated.reset();
+    }
+    base = spriteBase;
+    background = backgroundImage;
+    firstFrame = 1;
+    currentFrame = 1;
+    lastFrame = base->getFrameCount();
+    lastX = 0;
+    lastY = 0;
+    lastWidth = 0;
+    lastHeight = 0;
+    playing = true;
+    looping = true;
+    erased = true;
+    finished = false;
+    elapsed = 0.0f;
+    return true;
+}
+
+void
+Sprite::erase()
+{
+    if (!erased) {
+        SDL_Surface* screen = getScreen();
+        if (screen != nullptr) {
+            SDL_Rect area{toCorner(lastX), toCorner(lastY), toExtent(lastWidth), toExtent(lastHeight)};
+            if (background != nullptr) {
+                SDL_Rect source = area;
+                SDL_BlitSurface(background, &source, screen, &area);
+            } else {
+                SDL_FillRect(screen, &area, BLACK_PIXEL);
+            }
+        }
+        erased = true;
+    }
+
+    if (base != nullptr && currentFrame == lastFrame && elapsed >= static_cast<float>(base->getDelay(currentFrame))) {
+        finished = true;
+    }
+}
+
+void
+Sprite::update(float elapsedMs)
+{
+    if (!playing || base == nullptr) {
+        return;
+    }
+    elapsed += elapsedMs;
+    if (elapsed < static_cast<float>(base->getDelay(currentFrame))) {
+        return;
+    }
+
+    // One frame at most per call, and the time past the delay is dropped.
+    ++currentFrame;
+    if (currentFrame > lastFrame && looping) {
+        currentFrame = firstFrame;
+        elapsed = 0.0f;
+    } else if (currentFrame > lastFrame) {
+        // elapsed keeps growing so that erase() can tell the run has ended.
+        currentFrame = lastFrame;
+    } else {
+        elapsed = 0.0f;
+    }
+}
+
+void
+Sprite::draw(int x, int y)
+{
+    if (finished) {
+        return;
+    }
+    SDL_Surface* image = currentImage();
+    if (image == nullptr) {
+        return;
+    }
+    applyAlpha(image);
+    blitAndRecord(image, nullptr, x - image->w / 2, y - image->h / 2, image->w, image->h);
+}
+
+void
+Sprite::drawPart(int x, int y, int srcX, int srcY, int width, int height)
+{
+    SDL_Surface* image = currentImage();
+    if (image == nullptr) {
+        return;
+    }
+    if (width < 0 || width > image->w) {
+        width = image->w;
+    }
+    if (height < 0 || height > image->h) {
+        height = image->h;
+    }
+    if (finished) {
+        return;
+    }
+    applyAlpha(image);
+    SDL_Rect source{toCorner(srcX), toCorner(srcY), toExtent(width), toExtent(height)};
+    blitAndRecord(image, &source, x - width / 2, y - height / 2, width, height);
+}
+
+void
+Sprite::drawRotated(int x, int y, int angle)
+{
+    const bool cacheValid = rotated && angle == cacheAngle && alpha == cacheAlpha && cacheFrame == currentFrame;
+    if (!cacheValid && !rebuildRotation(angle)) {
+        return;
+    }
+    if (finished) {
+        return;
+    }
+    const int width = rotated->w;
+    const int height = rotated->h;
+    blitAndRecord(rotated.get(), nullptr, x - width / 2, y - height / 2, width, height);
+}
+
+void
+Sprite::setFirstFrame(int frame)
+{
+    firstFrame = frame;
+    if (currentFrame < frame) {
+        currentFrame = frame;
+        elapsed = 0.0f;
+    }
+    finished = false;
+}
+
+void
+Sprite::setFrame(int frame)
+{
+    currentFrame = frame;
+    elapsed = 0.0f;
+    finished = false;
+}
+
+void
+Sprite::setLastFrame(int frame)
+{
+    lastFrame = frame;
+    if (currentFrame > frame) {
+        currentFrame = frame;
+        elapsed = 0.0f;
+    }
+    finished = false;
+}
+
+int
+Sprite::getWidth() const
+{
+    if (rotated) {
+        return rotated->w;
+    }
+    SDL_Surface* image = currentImage();
+    return image != nullptr ? image->w : 0;
+}
+
+int
+Sprite::getHeight() const
+{
+    if (rotated) {
+        return rotated->h;
+    }
+    SDL_Surface* image = currentImage();
+    return image != nullptr ? image->h : 0;
+}
+
+SDL_Surface*
+Sprite::getFrameImage(int frame) const
+{
+    return base != nullptr ? base->getImage(frame) : nullptr;
+}
+
+SDL_Surface*
+Sprite::getScreen() const
+{
+    return base != nullptr ? base->getScreen() : nullptr;
+}
+
+SDL_Surface*
+Sprite::currentImage() const
+{
+    return getFrameImage(currentFrame);
+}
+
+void
+Sprite::applyAlpha(SDL_Surface* surface) const
+{
+    int value = OPAQUE_ALPHA;
+    if (alpha >= 0) {
+        value = alpha;
+    } else {
+        const int frameAlpha = base->getAlpha(currentFrame);
+        if (frameAlpha >= 0) {
+            value = frameAlpha;
+        }
+    }
+    SDL_SetAlpha(surface, SDL_SRCALPHA, lowByte(value));
+}
+
+bool
+Sprite::rebuildRotation(int angle)
+{
+    SDL_Surface* image = currentImage();
+    if (image == nullptr) {
+        return false;
+    }
+    SurfacePtr turned(rotozoomSurface(image, angle, UNSCALED_ZOOM, SMOOTHING_ON));
+    SurfacePtr visible(createGfxView(turned.get()));
+    if (!visible) {
+        return false;
+    }
+    applyAlpha(visible.get());
+    const int red = base->getRed(currentFrame);
+    const int green = base->getGreen(currentFrame);
+    const int blue = base->getBlue(currentFrame);
+    if (red >= 0 && green >= 0 && blue >= 0) {
+        SDL_SetColorKey(visible.get(), SDL_SRCCOLORKEY,
+                        SDL_MapRGB(visible->format, lowByte(red), lowByte(green), lowByte(blue)));
+    }
+
+    SurfacePtr converted(SDL_DisplayFormat(visible.get()));
+    if (!converted) {
+        return false;
+    }
+    rotated = std::move(converted);
+    cacheAngle = angle;
+    cacheFrame = currentFrame;
+    cacheAlpha = alpha;
+    return true;
+}
+
+void
+Sprite::blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, int width, int height)
+{
+    SDL_Surface* screen = getScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    SDL_Rect destination{toCorner(left), toCorner(top), 0, 0};
+    SDL_BlitSurface(image, source, screen, &destination);
+    lastX = destination.x;
+    lastY = destination.y;
+    lastWidth = width;
+    lastHeight = height;
+    erased = false;
+}

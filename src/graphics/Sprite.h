@@ -1,0 +1,88 @@
+// One playing instance of an animation set on the screen, drawn by erase-and-redraw.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+class SpriteBase;
+
+// Each turn a sprite is erased (restoring what lay under its last image), updated
+// with the turn's elapsed time and drawn again. Frames are numbered from 1.
+class Sprite final {
+private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+public:
+    Sprite() = default;
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+    Sprite(Sprite&&) = default;
+    Sprite& operator=(Sprite&&) = default;
+    ~Sprite() = default;
+
+    // Binds the set and the picture that erasing restores from (null: erase to black).
+    bool init(SpriteBase* spriteBase, SDL_Surface* backgroundImage);
+    void erase();
+    void update(float elapsedMs);
+    void draw(int x, int y);
+    void drawPart(int x, int y, int srcX, int srcY, int width, int height);
+    // Positive angles turn the frame counter-clockwise on the screen.
+    void drawRotated(int x, int y, int angle);
+
+    void setFirstFrame(int frame);
+    void setFrame(int frame);
+    void setLastFrame(int frame);
+    int getFirstFrame() const { return firstFrame; }
+    int getFrame() const { return currentFrame; }
+    int getLastFrame() const { return lastFrame; }
+
+    void setPlaying(bool value) { playing = value; }
+    void setLooping(bool value) { looping = value; }
+    bool isLooping() const { return looping; }
+    bool isFinished() const { return finished; }
+    bool isErased() const { return erased; }
+
+    // -1 uses each frame's own alpha from the animation file.
+    void setAlpha(int value) { alpha = value; }
+    int getAlpha() const { return alpha; }
+
+    // The size of the last rotated copy once one exists, else of the current frame.
+    int getWidth() const;
+    int getHeight() const;
+
+    SDL_Surface* getFrameImage(int frame) const;
+    SpriteBase* getBase() const { return base; }
+    SDL_Surface* getBackground() const { return background; }
+    SDL_Surface* getScreen() const;
+
+private:
+    SDL_Surface* currentImage() const;
+    void applyAlpha(SDL_Surface* surface) const;
+    bool rebuildRotation(int angle);
+    // Blits with the top-left corner at (left, top) and records the rectangle to erase.
+    void blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, int width, int height);
+
+    SpriteBase* base = nullptr;
+    SDL_Surface* background = nullptr;
+    SurfacePtr rotated;
+    int firstFrame = 0;
+    int currentFrame = 0;
+    int lastFrame = 0;
+    int lastX = 0;
+    int lastY = 0;
+    int lastWidth = 0;
+    int lastHeight = 0;
+    int cacheAngle = 0;
+    int cacheFrame = 1;
+    int alpha = -1;
+    int cacheAlpha = -1;
+    bool erased = true;
+    bool finished = false;
+    bool playing = true;
+    bool looping = true;
+    float elapsed = 0.0f;
+};

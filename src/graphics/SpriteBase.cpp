@@ -1,0 +1,214 @@
+// Reading animation files and decoding their frames.
+#include "graphics/SpriteBase.h"
+
+#include <SDL_image.h>
+
+#include <cctype>
+#include <fstream>
+#include <utility>
+
+#include "app/ErrorLog.h"
+#include "graphics/ToString.h"
+
+namespace {
+
+constexpr std::size_t EXTENSION_LENGTH = 4;
+constexpr const char* BITMAP_EXTENSION = ".bmp";
+constexpr const char* JPEG_EXTENSION = ".jpg";
+constexpr int CLOSE_STREAM_WHEN_DONE = 1;
+constexpr int LOW_BYTE_MASK = 0xFF;
+
+// The last four characters with the second to fourth lower-cased, so ".BMP" and
+// ".Bmp" match ".bmp" while the dot itself must be there.
+std::string
+fileExtension(const std::string& name)
+{
+    if (name.size() < EXTENSION_LENGTH) {
+        return "";
+    }
+    std::string extension = name.substr(name.size() - EXTENSION_LENGTH);
+    for (std::size_t i = 1; i < extension.size(); ++i) {
+        extension[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(extension[i])));
+    }
+    return extension;
+}
+
+Uint8
+lowByte(int value)
+{
+    return static_cast<Uint8>(value & LOW_BYTE_MASK);
+}
+
+} // namespace
+
+bool
+SpriteBase::load(const std::string& fileName, SDL_Surface* mainScreen)
+{
+    if (mainScreen == nullptr) {
+        logError("ERROR: mainScreen cannot be NULL.");
+        return false;
+    }
+    screen = mainScreen;
+
+    std::ifstream infile(fileName);
+    if (!infile.is_open()) {
+        logError("ERROR: Attempting to load " + fileName + " was unsuccessful.");
+        return false;
+    }
+
+    // Every record is read before any image is decoded, so a damaged file is
+    // refused as a whole and the frames already loaded stay usable. Records are
+    // kept only as they are actually read, so a bogus count cannot make us
+    // allocate more than the file holds.
+    int count = 0;
+    bool valid = static_cast<bool>(infile >> count) && count >= 0;
+    std::vector<FrameRecord> records;
+    for (int i = 0; valid && i < count; ++i) {
+        FrameRecord record;
+        valid = static_cast<bool>(infile >> record.red >> record.green >> record.blue >> record.alpha
+                                  >> record.delay >> record.spriteFilename);
+        if (valid) {
+            records.push_back(std::move(record));
+        }
+    }
+    if (!valid) {
+        logError("ERROR: " + fileName + " is not a valid animation file.");
+        return false;
+    }
+
+    std::vector<SurfacePtr> newFrames;
+    std::vector<int> newDelays;
+    std::vector<int> newRed;
+    std::vector<int> newGreen;
+    std::vector<int> newBlue;
+    std::vector<int> newAlpha;
+    for (const FrameRecord& record : records) {
+        newFrames.push_back(loadFrame(record));
+        newDelays.push_back(record.delay);
+        newRed.push_back(record.red);
+        newGreen.push_back(record.green);
+        newBlue.push_back(record.blue);
+        newAlpha.push_back(record.alpha);
+    }
+
+    frames = std::move(newFrames);
+    delays = std::move(newDelays);
+    red = std::move(newRed);
+    green = std::move(newGreen);
+    blue = std::move(newBlue);
+    alpha = std::move(newAlpha);
+    frameCount = count;
+    return true;
+}
+
+SDL_Surface*
+SpriteBase::getImage(int index) const
+{
+    if (!isValidIndex(index, "ERROR: Number of frames in SpriteBase is zero. Cannot access frame.")) {
+        return nullptr;
+    }
+    return frames[static_cast<std::size_t>(index - 1)].get();
+}
+
+int
+SpriteBase::getDelay(int index) const
+{
+    return valueAt(delays, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access delay.");
+}
+
+int
+SpriteBase::getRed(int index) const
+{
+    return valueAt(red, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access red value.");
+}
+
+int
+SpriteBase::getGreen(int index) const
+{
+    return valueAt(green, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access green value.");
+}
+
+int
+SpriteBase::getBlue(int index) const
+{
+    return valueAt(blue, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access blue value.");
+}
+
+int
+SpriteBase::getAlpha(int index) const
+{
+    return valueAt(alpha, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access alpha value.");
+}
+
+SpriteBase::SurfacePtr
+SpriteBase::loadFrame(const FrameRecord& record)
+{
+    SurfacePtr tempSurface = decodeImage(record.spriteFilename);
+    if (!tempSurface) {
+        logError("ERROR: filename (" + record.spriteFilename + ") for sprite frame is incorrect.");
+        return nullptr;
+    }
+
+    if (record.alpha >= 0) {
+        SDL_SetAlpha(tempSurface.get(), SDL_SRCALPHA, lowByte(record.alpha));
+    }
+    if (record.red >= 0 && record.green >= 0 && record.blue >= 0) {
+        const Uint32 key =
+            SDL_MapRGB(tempSurface->format, lowByte(record.red), lowByte(record.green), lowByte(record.blue));
+        SDL_SetColorKey(tempSurface.get(), SDL_SRCCOLORKEY, key);
+    }
+
+    SurfacePtr converted(SDL_DisplayFormat(tempSurface.get()));
+    if (!converted) {
+        logError("ERROR: filename (" + record.spriteFilename + ") could not be converted to the display format.");
+    }
+    return converted;
+}
+
+SpriteBase::SurfacePtr
+SpriteBase::decodeImage(const std::string& spriteFilename)
+{
+    const std::string fileExt = fileExtension(spriteFilename);
+    if (fileExt == BITMAP_EXTENSION) {
+        SDL_RWops* stream = SDL_RWFromFile(spriteFilename.c_str(), "rb");
+        if (stream == nullptr) {
+            return nullptr;
+        }
+        return SurfacePtr(SDL_LoadBMP_RW(stream, CLOSE_STREAM_WHEN_DONE));
+    }
+    if (fileExt == JPEG_EXTENSION) {
+        SDL_RWops* stream = SDL_RWFromFile(spriteFilename.c_str(), "rb");
+        if (stream == nullptr) {
+            return nullptr;
+        }
+        SurfacePtr image(IMG_LoadJPG_RW(stream));
+        SDL_RWclose(stream);
+        return image;
+    }
+    logError("ERROR: filename (" + spriteFilename + ") has an unrecognized extension.");
+    return nullptr;
+}
+
+bool
+SpriteBase::isValidIndex(int index, const char* zeroMessage) const
+{
+    if (frameCount <= 0) {
+        logError(zeroMessage);
+        return false;
+    }
+    if (index < 1 || index > frameCount) {
+        logError("ERROR: Index out of range. Index = " + toString(index) + " Frame range: 1-" + toString(frameCount)
+                 + ".");
+        return false;
+    }
+    return true;
+}
+
+int
+SpriteBase::valueAt(const std::vector<int>& values, int index, const char* zeroMessage) const
+{
+    if (!isValidIndex(index, zeroMessage)) {
+        return 0;
+    }
+    return values[static_cast<std::size_t>(index - 1)];
+}

@@ -1,0 +1,63 @@
+// An animation set: the frames of one animation file, held in the screen's pixel format.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Frames are numbered from 1 to getFrameCount() in every accessor. Any number
+// of sprites may play one set; the set itself holds no playing position.
+class SpriteBase final {
+private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+    // One frame record of the animation file, as read.
+    struct FrameRecord {
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        int alpha = 0;
+        int delay = 0;
+        std::string spriteFilename;
+    };
+
+public:
+    SpriteBase() = default;
+    SpriteBase(const SpriteBase&) = delete;
+    SpriteBase& operator=(const SpriteBase&) = delete;
+
+    // Reads an animation file and decodes every frame it lists. Returns false when
+    // nothing was loaded; the frames of an earlier load are then kept.
+    bool load(const std::string& fileName, SDL_Surface* mainScreen);
+
+    SDL_Surface* getImage(int index) const;
+    int getDelay(int index) const;
+    int getRed(int index) const;
+    int getGreen(int index) const;
+    int getBlue(int index) const;
+    int getAlpha(int index) const;
+    int getFrameCount() const { return frameCount; }
+    SDL_Surface* getScreen() const { return screen; }
+
+private:
+    static SurfacePtr loadFrame(const FrameRecord& record);
+    static SurfacePtr decodeImage(const std::string& spriteFilename);
+
+    // True when index names a frame; otherwise logs why not.
+    bool isValidIndex(int index, const char* zeroMessage) const;
+    int valueAt(const std::vector<int>& values, int index, const char* zeroMessage) const;
+
+    std::vector<SurfacePtr> frames;
+    SDL_Surface* screen = nullptr;
+    std::vector<int> delays;
+    int frameCount = 0;
+    std::vector<int> red;
+    std::vector<int> green;
+    std::vector<int> blue;
+    std::vector<int> alpha;
+};

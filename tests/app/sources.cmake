@@ -1,0 +1,4 @@
+set(SOURCES
+  tests/app/ErrorLogTest.cpp
+  tests/app/SettingsTest.cpp
+)
