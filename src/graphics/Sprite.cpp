@@ -9,6 +9,7 @@
 
 #include "app/ErrorLog.h"
 #include "graphics/GfxView.h"
+#include "graphics/KeyedRotation.h"
 #include "graphics/SpriteBase.h"
 
 namespace {
@@ -256,18 +257,26 @@ Sprite::rebuildRotation(int angle)
     if (image == nullptr) {
         return false;
     }
-    SurfacePtr turned(rotozoomSurface(image, angle, UNSCALED_ZOOM, SMOOTHING_ON));
-    SurfacePtr visible(createGfxView(turned.get()));
+    const int red = base->getRed(currentFrame);
+    const int green = base->getGreen(currentFrame);
+    const int blue = base->getBlue(currentFrame);
+    const bool keyed = red >= 0 && green >= 0 && blue >= 0;
+    const SDL_Color key{lowByte(red), lowByte(green), lowByte(blue), 0};
+
+    SurfacePtr turned;
+    SurfacePtr visible;
+    if (keyed) {
+        visible.reset(rotateKeyedSmoothly(image, key, angle));
+    } else {
+        turned.reset(rotozoomSurface(image, angle, UNSCALED_ZOOM, SMOOTHING_ON));
+        visible.reset(createGfxView(turned.get()));
+    }
     if (!visible) {
         return false;
     }
     applyAlpha(visible.get());
-    const int red = base->getRed(currentFrame);
-    const int green = base->getGreen(currentFrame);
-    const int blue = base->getBlue(currentFrame);
-    if (red >= 0 && green >= 0 && blue >= 0) {
-        SDL_SetColorKey(visible.get(), SDL_SRCCOLORKEY,
-                        SDL_MapRGB(visible->format, lowByte(red), lowByte(green), lowByte(blue)));
+    if (keyed) {
+        SDL_SetColorKey(visible.get(), SDL_SRCCOLORKEY, SDL_MapRGB(visible->format, key.r, key.g, key.b));
     }
 
     SurfacePtr converted(SDL_DisplayFormat(visible.get()));

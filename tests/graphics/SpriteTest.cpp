@@ -447,6 +447,45 @@ TEST_F(SpriteTest, ColourKeyedPixelsLeaveTheScreenShowing)
     EXPECT_EQ(video.pixel(20, 17), GREEN);
 }
 
+TEST_F(SpriteTest, RotatedKeyedFrameHasNoRimOfTheKeyColour)
+{
+    // A red disc on magenta: any smoothing that mixes the key into the edge
+    // shows as pixels with more blue than a red-on-green blend can have.
+    writeBmp("disc.bmp", 16, 16, [](int x, int y) {
+        const int dx = x - 8;
+        const int dy = y - 8;
+        return dx * dx + dy * dy < 36 ? RED : MAGENTA;
+    });
+    loadSet({"255 0 255 -1 100 disc.bmp"});
+    ASSERT_TRUE(sprite.init(&base, nullptr));
+    video.fill(GREEN);
+
+    sprite.drawRotated(32, 24, 30);
+
+    int redPixels = 0;
+    for (int y = 10; y < 40; ++y) {
+        for (int x = 18; x < 48; ++x) {
+            const Rgb colour = video.pixel(x, y);
+            EXPECT_LT(colour.b, 16) << "key colour bled in at (" << x << ", " << y << "): " << colour;
+            redPixels += colour.r > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(redPixels, 60);
+}
+
+TEST_F(SpriteTest, RotatedTranslucentKeyedFrameStaysTranslucent)
+{
+    writeBmp("block.bmp", 12, 12, [](int x, int) { return x < 6 ? RED : MAGENTA; });
+    loadSet({"255 0 255 128 100 block.bmp"});
+    ASSERT_TRUE(sprite.init(&base, nullptr));
+    video.fill(BLACK);
+
+    sprite.drawRotated(32, 24, 0);
+
+    EXPECT_TRUE(isNear(video.pixel(29, 24), Rgb{100, 0, 0}, 4)) << video.pixel(29, 24);
+    EXPECT_EQ(video.pixel(35, 24), BLACK);
+}
+
 TEST_F(SpriteTest, PositiveAngleTurnsCounterClockwise)
 {
     writeBmp("halves.bmp", 20, 20, [](int x, int) { return x < 10 ? RED : BLUE; });

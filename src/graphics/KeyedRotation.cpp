@@ -1,0 +1,92 @@
+// Smooth rotation of colour-keyed frames without a fringe of the key colour.
+#include "graphics/KeyedRotation.h"
+
+#include <SDL_rotozoom.h>
+
+#include <memory>
+
+#include "graphics/GfxView.h"
+
+namespace {
+
+constexpr double UNSCALED_ZOOM = 1.0;
+constexpr Uint8 FULL_COVERAGE = 255;
+// Pixels at least this covered belong to the picture; the rest become key.
+constexpr Uint8 HALF_COVERAGE = 128;
+constexpr int OUTPUT_BITS = 32;
+constexpr Uint32 OUTPUT_RED_MASK = 0x00FF0000;
+constexpr Uint32 OUTPUT_GREEN_MASK = 0x0000FF00;
+constexpr Uint32 OUTPUT_BLUE_MASK = 0x000000FF;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Uint32*
+row(SDL_Surface* surface, int y)
+{
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+}
+
+// Undoes the darkening that blending with transparent black gave an edge pixel.
+Uint8
+uncover(Uint8 channel, Uint8 coverage)
+{
+    const int value = channel * FULL_COVERAGE / coverage;
+    return static_cast<Uint8>(value > FULL_COVERAGE ? FULL_COVERAGE : value);
+}
+
+} // namespace
+
+SDL_Surface*
+rotateKeyedSmoothly(SDL_Surface* frame, SDL_Color key, int angleDegrees)
+{
+    // Keyed pixels come out of this conversion with zero alpha.
+    SurfacePtr covered(SDL_DisplayFormatAlpha(frame));
+    if (!covered || covered->format->BytesPerPixel != 4) {
+        return nullptr;
+    }
+    // Transparent pixels must also be black, so that smoothing weighs colours by
+    // coverage and an edge can be restored to its true colour afterwards.
+    const Uint32 alphaMask = covered->format->Amask;
+    SDL_LockSurface(covered.get());
+    for (int y = 0; y < covered->h; ++y) {
+        Uint32* pixels = row(covered.get(), y);
+        for (int x = 0; x < covered->w; ++x) {
+            if ((pixels[x] & alphaMask) == 0) {
+                pixels[x] = 0;
+            }
+        }
+    }
+    SDL_UnlockSurface(covered.get());
+
+    SurfacePtr turned(rotozoomSurface(covered.get(), angleDegrees, UNSCALED_ZOOM, SMOOTHING_ON));
+    SurfacePtr visible(createGfxView(turned.get()));
+    if (!visible || visible->format->BytesPerPixel != 4) {
+        return nullptr;
+    }
+    SDL_Surface* keyed = SDL_CreateRGBSurface(SDL_SWSURFACE, visible->w, visible->h, OUTPUT_BITS, OUTPUT_RED_MASK,
+                                              OUTPUT_GREEN_MASK, OUTPUT_BLUE_MASK, 0);
+    if (keyed == nullptr) {
+        return nullptr;
+    }
+    const Uint32 keyPixel = SDL_MapRGB(keyed->format, key.r, key.g, key.b);
+    SDL_LockSurface(visible.get());
+    SDL_LockSurface(keyed);
+    for (int y = 0; y < visible->h; ++y) {
+        const Uint32* source = row(visible.get(), y);
+        Uint32* target = row(keyed, y);
+        for (int x = 0; x < visible->w; ++x) {
+            Uint8 red, green, blue, coverage;
+            SDL_GetRGBA(source[x], visible->format, &red, &green, &blue, &coverage);
+            target[x] = coverage < HALF_COVERAGE
+                            ? keyPixel
+                            : SDL_MapRGB(keyed->format, uncover(red, coverage), uncover(green, coverage),
+                                         uncover(blue, coverage));
+        }
+    }
+    SDL_UnlockSurface(keyed);
+    SDL_UnlockSurface(visible.get());
+    return keyed;
+}
