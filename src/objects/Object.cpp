@@ -1,0 +1,126 @@
+// Common base of every ship, weapon, hazard and explosion that lives in a match.
+#include "objects/Object.h"
+
+#include <cmath>
+
+#include "graphics/SpriteBase.h"
+
+namespace {
+
+constexpr double PI = 3.14159265;
+constexpr double DEG_PER_HALF_TURN = 180.0;
+constexpr float FULL_TURN_DEG = 360.0f;
+// turnRate is given in degrees per 20 ms.
+constexpr float TURN_RATE_PER_MS = 0.05f;
+// The collision box covers this share of the drawn image in each direction.
+constexpr double BOX_SHARE = 0.8;
+constexpr double BOX_HALF_SHARE = 0.4;
+constexpr float PLAY_ONCE_DURATION_MS = -1.0f;
+
+} // namespace
+
+Object::~Object() = default;
+
+bool
+Object::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner)
+{
+    const bool bound = sprite.init(frames, background);
+    sound = soundPlayer;
+    player = owner;
+    if (SDL_Surface* screen = sprite.getScreen()) {
+        areaWidth = screen->w;
+        areaHeight = screen->h;
+    }
+    return bound;
+}
+
+void
+Object::update(float frameMs)
+{
+    dt = frameMs;
+    advance();
+    sprite.update(frameMs);
+}
+
+void
+Object::erase()
+{
+    sprite.erase();
+}
+
+void
+Object::draw()
+{
+    sprite.drawRotated(static_cast<int>(x), static_cast<int>(y), static_cast<int>(angle));
+}
+
+void
+Object::advance()
+{
+}
+
+void
+Object::turnLeft()
+{
+    angle += turnRate * dt * TURN_RATE_PER_MS;
+    if (angle >= FULL_TURN_DEG) {
+        angle -= FULL_TURN_DEG;
+    }
+}
+
+void
+Object::turnRight()
+{
+    angle -= turnRate * dt * TURN_RATE_PER_MS;
+    if (angle < 0.0f) {
+        angle += FULL_TURN_DEG;
+    }
+}
+
+Box*
+Object::collisionBox()
+{
+    const double width = sprite.getWidth();
+    const double height = sprite.getHeight();
+    box.setPosition(static_cast<int>(x - BOX_HALF_SHARE * width), static_cast<int>(y - BOX_HALF_SHARE * height));
+    box.setSize(static_cast<int>(BOX_SHARE * width), static_cast<int>(BOX_SHARE * height));
+    return &box;
+}
+
+float*
+Object::explosionX(int)
+{
+    anchorX = x;
+    return &anchorX;
+}
+
+float*
+Object::explosionY(int)
+{
+    anchorY = y;
+    return &anchorY;
+}
+
+float
+Object::explosionDuration()
+{
+    return PLAY_ONCE_DURATION_MS;
+}
+
+bool
+Object::collidesWith(Object& other)
+{
+    collisionBox();
+    if (!collidable || !other.collidable) {
+        return false;
+    }
+    return box.intersects(*other.collisionBox());
+}
+
+void
+Object::move(float distance, float angleDeg)
+{
+    const double radians = angleDeg * PI / DEG_PER_HALF_TURN;
+    x += static_cast<float>(distance * std::cos(radians));
+    y -= static_cast<float>(distance * std::sin(radians));
+}

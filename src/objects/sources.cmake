@@ -1,0 +1,5 @@
+set(SOURCES
+  src/objects/Box.cpp
+  src/objects/Explosion.cpp
+  src/objects/Object.cpp
+)

@@ -1,0 +1,3 @@
+set(SOURCES
+  src/obstacles/Obstacle.cpp
+)

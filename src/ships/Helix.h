@@ -1,0 +1,47 @@
+// The agile ship whose Thermal Tracing aims its nose at the opponent while the pilot steers.
+#pragma once
+
+#include "graphics/Sprite.h"
+#include "ships/Ship.h"
+
+// While tracing, angle (drawing and launching) follows the opponent and steerAngle
+// (thrust and turning) follows the pilot; otherwise the two are the same.
+class Helix final : public Ship {
+public:
+    Helix();
+
+    // Ship::load, the bolt and ice pools, and the steering marker.
+    bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
+    // Ship::update, then the marker's clock and the traced direction.
+    void update(float frameMs) override;
+    void erase() override;
+    // The marker ahead along the steering while tracing, then the ship.
+    void draw() override;
+    void turnLeft() override;
+    void turnRight() override;
+
+    float getSteerAngle() const { return steerAngle; }
+    float getTraceAngle() const { return traceAngle; }
+    bool isTracing() const { return traceTimer > 0.0f; }
+    const Sprite& getMarkerSprite() const { return markerSprite; }
+
+protected:
+    void advance() override;
+    // Twin energy bolts either side of the centre.
+    void launchPrimary() override;
+    // One glacial blast.
+    void launchSecondary() override;
+    // Thermal Tracing for four seconds.
+    void launchSpecial() override;
+
+private:
+    // Runs a Ship operation on the steering direction, then restores the facing.
+    template <typename Operation>
+    void steer(Operation operation);
+    void refreshFacing();
+
+    Sprite markerSprite;
+    float steerAngle;
+    float traceAngle;
+    float traceTimer = 0.0f;
+};

@@ -1,0 +1,4 @@
+set(SOURCES
+  src/ships/Helix.cpp
+  src/ships/Ship.cpp
+)

@@ -1,0 +1,9 @@
+// Helix's energy bolt: a light, fast straight shot fired in pairs.
+#pragma once
+
+#include "weapons/StraightProjectile.h"
+
+class LaserBolt final : public StraightProjectile {
+public:
+    LaserBolt();
+};

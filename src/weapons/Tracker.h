@@ -1,0 +1,21 @@
+// Onslaught's tracer: a harmless straight shot that marks where it hit the opponent.
+#pragma once
+
+#include "weapons/StraightProjectile.h"
+
+// The launching ship polls hasHit every frame to aim its missiles, then clears it.
+class Tracker final : public StraightProjectile {
+public:
+    Tracker();
+
+    // Explodes like any shot and records the hit.
+    void detonate() override;
+    // StraightProjectile::launch, then forgets an earlier hit.
+    void launch(float launchX, float launchY, float headingDeg) override;
+
+    bool hasHit() const { return hit; }
+    void clearHit() { hit = false; }
+
+private:
+    bool hit = false;
+};

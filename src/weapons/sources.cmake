@@ -1,0 +1,15 @@
+set(SOURCES
+  src/weapons/AnnihilatorBeam.cpp
+  src/weapons/Bolt.cpp
+  src/weapons/BoltShotgun.cpp
+  src/weapons/Flamethrower.cpp
+  src/weapons/IceBeam.cpp
+  src/weapons/LaserBolt.cpp
+  src/weapons/MachineGun.cpp
+  src/weapons/PhantomProjection.cpp
+  src/weapons/SeekBlade.cpp
+  src/weapons/StraightProjectile.cpp
+  src/weapons/Tracker.cpp
+  src/weapons/VulcanGun.cpp
+  src/weapons/Weapon.cpp
+)

@@ -1,0 +1,5 @@
+set(SOURCES
+  tests/objects/BoxTest.cpp
+  tests/objects/ExplosionTest.cpp
+  tests/objects/ObjectTest.cpp
+)

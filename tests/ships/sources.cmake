@@ -1,0 +1,4 @@
+set(SOURCES
+  tests/ships/HelixTest.cpp
+  tests/ships/ShipTest.cpp
+)

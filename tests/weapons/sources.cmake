@@ -1,0 +1,4 @@
+set(SOURCES
+  tests/weapons/StraightProjectileTest.cpp
+  tests/weapons/WeaponTest.cpp
+)
