@@ -1,0 +1,380 @@
+// Writes the loading picture, the simple menu screens and the window icon.
+#include "scenes/Menus.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/AnimationFile.h"
+#include "core/Canvas.h"
+#include "core/Fonts.h"
+#include "core/Paint.h"
+#include "scenes/FrameWriter.h"
+#include "scenes/MenuArt.h"
+#include "scenes/Sky.h"
+#include "ships/ShipArt.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr int STILL_MS = 100; // menu pictures are never erased; the delay only paces animations
+
+// The main menu's band is seen through a 966 px window while two copies of it
+// scroll; it loops without a seam when it is 2950 px wide.
+constexpr int BAND_WIDTH_PX = 2950;
+constexpr int BAND_HEIGHT_PX = 200;
+constexpr double BAND_SKY_SCALE = 0.5;
+constexpr int TITLE_WIDTH_PX = 780;
+constexpr int TITLE_HEIGHT_PX = 150;
+constexpr double TITLE_SIZE_PX = 100.0;
+constexpr int TITLE_BACK_WIDTH_PX = 860;
+constexpr int TITLE_BACK_HEIGHT_PX = 170;
+constexpr int TITLE_BACK_ALPHA = 185;
+// Entries are 93 px apart on the smallest screen.
+constexpr int ENTRY_WIDTH_PX = 520;
+constexpr int ENTRY_HEIGHT_PX = 76;
+constexpr double ENTRY_TEXT_PX = 34.0;
+constexpr int MARKER_SIZE_PX = 56;
+constexpr int ICON_SIZE_PX = 32;
+
+// The loading picture's planet: a flat horizon high enough that the
+// "Loading..." text and the bar near the bottom always lie on its night side.
+constexpr double HORIZON_CENTRE_Y = 3200.0;
+constexpr double HORIZON_RADIUS = 2600.0;
+
+const Colour CYAN = hexColour(0x0096c8);
+const Colour CYAN_LIGHT = hexColour(0x7fe4ff);
+
+void
+paintHorizonScene(cairo_t* cr, int width, int height)
+{
+    const SkyView view = coverView(width, height);
+    SkyStyle style{hexColour(0x040712), hexColour(0x0a1020),
+                   {CloudLayer{71, 320.0, hexColour(0x2a7ab8), hexColour(0x0a1e3c), 0.5, 0.5, 0.9,
+                               CloudShape::Band, 800.0, 560.0, -8.0, 330.0},
+                    CloudLayer{72, 200.0, hexColour(0xb85a9a), hexColour(0x2a0c28), 0.35, 0.35, 1.0,
+                               CloudShape::Blob, 1180.0, 300.0, 0.0, 420.0}},
+                   0.35, 73, 0.3, 0.0};
+    paintClouds(cr, view, style);
+    cairo_save(cr);
+    applyView(cr, view);
+    Random random(0x10AD);
+    paintStars(cr, random, 1500, 0.9);
+    glow(cr, 800.0, 612.0, 260.0, hexColour(0x6ac8ff, 0.5));
+    cairo_restore(cr);
+    paintPlanet(cr, view,
+                Planet{PlanetKind::Terran, 0x40A1, 800.0, HORIZON_CENTRE_Y, HORIZON_RADIUS, hexColour(0x5a7a5a), hexColour(0x22362a),
+                       hexColour(0x6ac8ff, 1.0), 0.0, -1.0, false, Colour{}, 0.0});
+    cairo_save(cr);
+    applyView(cr, view);
+    // The night side below the lit rim keeps the "Loading..." text and bar readable.
+    cairo_arc(cr, 800.0, HORIZON_CENTRE_Y, HORIZON_RADIUS + 1.0, 0.0, 2.0 * PI);
+    cairo_pattern_t* night = cairo_pattern_create_linear(0.0, 600.0, 0.0, 760.0);
+    addStop(night, 0.0, Colour{0.0, 0.0, 0.0, 0.0});
+    addStop(night, 0.35, Colour{0.01, 0.02, 0.04, 0.75});
+    addStop(night, 1.0, Colour{0.01, 0.02, 0.04, 0.97});
+    cairo_set_source(cr, night);
+    cairo_fill(cr);
+    cairo_pattern_destroy(night);
+    glow(cr, 800.0, 622.0, 90.0, hexColour(0xffffff, 0.9));
+    cairo_restore(cr);
+}
+
+void
+drawShipAt(cairo_t* cr, int shipIndex, double x, double y, double scale, double angle, int thrust)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, scale, scale);
+    ShipPose pose;
+    pose.thrust = thrust;
+    drawShip(cr, shipIndex, pose);
+    cairo_restore(cr);
+}
+
+bool
+writeLoading(const std::string& root, const std::string& sheetDir)
+{
+    AnimationFile file(root, "Data/Menu/Loading/LoadingMenu.dat");
+    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, "LoadingMenu01.jpg", STILL_MS,
+                   [](cairo_t* cr, double width, double height) {
+                       paintHorizonScene(cr, static_cast<int>(width), static_cast<int>(height));
+                       drawShipAt(cr, VALKYRIE, width / 2.0 - 300.0, height / 2.0 - 20.0, 3.0, -0.3, 1);
+                       drawShipAt(cr, TORCH, width / 2.0 + 300.0, height / 2.0 - 20.0, 3.0, PI + 0.3, 2);
+                       drawTitleLogo(cr, width / 2.0, height / 2.0 - 210.0, 130.0);
+                   });
+    return file.finish(sheetDir);
+}
+
+bool
+writeSplash(const std::string& root, const std::string& sheetDir)
+{
+    AnimationFile file(root, "Data/Menu/Splash/SplashMenu.dat");
+    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, "SplashMenu01.jpg", STILL_MS,
+                   [](cairo_t* cr, double width, double height) {
+                       const SkyView view = coverView(static_cast<int>(width), static_cast<int>(height));
+                       SkyStyle style{hexColour(0x020308), hexColour(0x04050c),
+                                      {CloudLayer{81, 260.0, hexColour(0x3a4aa8), hexColour(0x0a0e2a), 0.45, 0.35,
+                                                  1.0, CloudShape::Blob, 800.0, 430.0, 0.0, 520.0}},
+                                      0.3, 82, 0.6, 0.0};
+                       paintClouds(cr, view, style);
+                       cairo_save(cr);
+                       applyView(cr, view);
+                       Random random(0x5A1A);
+                       paintStars(cr, random, 900, 0.7);
+                       // An eclipse: the corona behind a dark world.
+                       const double cx = 800.0;
+                       const double cy = 430.0;
+                       glow(cr, cx, cy, 420.0, hexColour(0x4aa0ff, 0.55));
+                       glow(cr, cx, cy, 290.0, hexColour(0xc8ecff, 0.8));
+                       Random rays(0xC0A0);
+                       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                       for (int i = 0; i < 90; ++i) {
+                           double a = rays.range(0.0, 2.0 * PI);
+                           double length = rays.range(30.0, 150.0);
+                           cairo_set_line_width(cr, rays.range(1.0, 3.0));
+                           setColour(cr, hexColour(0xd8f2ff, rays.range(0.1, 0.35)));
+                           cairo_move_to(cr, cx + std::cos(a) * 205.0, cy + std::sin(a) * 205.0);
+                           cairo_line_to(cr, cx + std::cos(a) * (205.0 + length), cy + std::sin(a) * (205.0 + length));
+                           cairo_stroke(cr);
+                       }
+                       setColour(cr, hexColour(0x010204));
+                       cairo_arc(cr, cx, cy, 208.0, 0.0, 2.0 * PI);
+                       cairo_fill(cr);
+                       cairo_set_line_width(cr, 3.0);
+                       setColour(cr, hexColour(0xffffff, 0.9));
+                       cairo_arc(cr, cx, cy, 209.0, PI * 0.95, PI * 1.6);
+                       cairo_stroke(cr);
+                       cairo_restore(cr);
+                       drawTitleLogo(cr, width / 2.0, height / 2.0 + 250.0, 96.0);
+                       textCentred(cr, sansFace(), 26.0, "Two pilots. One arena. No retreat.", width / 2.0,
+                                   height / 2.0 + 345.0, hexColour(0x9cc8e0));
+                   });
+    return file.finish(sheetDir);
+}
+
+void
+paintBand(cairo_t* cr)
+{
+    const SkyView view{BAND_WIDTH_PX, BAND_HEIGHT_PX, BAND_SKY_SCALE, 0.0, -600.0 * BAND_SKY_SCALE};
+    const double period = BAND_WIDTH_PX / BAND_SKY_SCALE;
+    SkyStyle style{hexColour(0x050814), hexColour(0x060914),
+                   {CloudLayer{91, 320.0, hexColour(0x2a86c4), hexColour(0x081c3a), 0.5, 0.6, 0.9,
+                               CloudShape::Band, 0.0, 800.0, 0.0, 160.0},
+                    CloudLayer{92, 240.0, hexColour(0xc0508e), hexColour(0x2a0a24), 0.35, 0.45, 1.1,
+                               CloudShape::Everywhere, 0.0, 0.0, 0.0, 1.0},
+                    CloudLayer{93, 180.0, hexColour(0xe0b46a), hexColour(0x2a1a08), 0.2, 0.3, 1.0,
+                               CloudShape::Everywhere, 0.0, 0.0, 0.0, 1.0}},
+                   0.35, 94, 0.0, period};
+    paintClouds(cr, view, style);
+    cairo_save(cr);
+    applyView(cr, view);
+    Random random(0xBA4D);
+    paintStars(cr, random, 5200, 0.95, period);
+    cairo_restore(cr);
+    paintPlanet(cr, view,
+                Planet{PlanetKind::Gas, 0x9A1, 1400.0, 790.0, 120.0, hexColour(0xe0b888), hexColour(0x7a4a2a),
+                       hexColour(0xffd8a0, 0.5), -0.8, -0.4, true, hexColour(0xe8d0b0, 0.6), -14.0});
+    paintPlanet(cr, view,
+                Planet{PlanetKind::Ice, 0x9A2, 3150.0, 740.0, 42.0, hexColour(0xe8f4ff), hexColour(0x7a9cc0),
+                       hexColour(0xa8e0ff, 0.6), -0.9, -0.2, false, Colour{}, 0.0});
+    paintPlanet(cr, view,
+                Planet{PlanetKind::Molten, 0x9A3, 4700.0, 850.0, 75.0, hexColour(0xff7a24), hexColour(0x2a1410),
+                       hexColour(0xff5a22, 0.5), -0.7, -0.6, false, Colour{}, 0.0});
+    // Soft top and bottom edges over the black screen.
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0.0, 0.0, 0.0, BAND_HEIGHT_PX);
+    addStop(fade, 0.0, Colour{0.0, 0.0, 0.0, 1.0});
+    addStop(fade, 0.18, Colour{0.0, 0.0, 0.0, 0.0});
+    addStop(fade, 0.82, Colour{0.0, 0.0, 0.0, 0.0});
+    addStop(fade, 1.0, Colour{0.0, 0.0, 0.0, 1.0});
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+}
+
+void
+drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool highlighted)
+{
+    const double halfWidth = ENTRY_WIDTH_PX / 2.0 - 6.0;
+    const double halfHeight = 24.0;
+    if (highlighted) {
+        cairo_move_to(cr, cx - halfWidth, cy);
+        cairo_line_to(cr, cx - halfWidth + 30.0, cy - halfHeight);
+        cairo_line_to(cr, cx + halfWidth - 30.0, cy - halfHeight);
+        cairo_line_to(cr, cx + halfWidth, cy);
+        cairo_line_to(cr, cx + halfWidth - 30.0, cy + halfHeight);
+        cairo_line_to(cr, cx - halfWidth + 30.0, cy + halfHeight);
+        cairo_close_path(cr);
+        cairo_pattern_t* bar = cairo_pattern_create_linear(cx - halfWidth, 0.0, cx + halfWidth, 0.0);
+        addStop(bar, 0.0, hexColour(0x03121e));
+        addStop(bar, 0.5, hexColour(0x0a5a84));
+        addStop(bar, 1.0, hexColour(0x03121e));
+        cairo_set_source(cr, bar);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(bar);
+        cairo_set_line_width(cr, 2.0);
+        setColour(cr, CYAN_LIGHT);
+        cairo_stroke(cr);
+        for (int side = -1; side <= 1; side += 2) {
+            for (int i = 0; i < 2; ++i) {
+                double x = cx + side * (halfWidth - 52.0 - i * 12.0);
+                cairo_move_to(cr, x + side * 8.0, cy - 10.0);
+                cairo_line_to(cr, x, cy);
+                cairo_line_to(cr, x + side * 8.0, cy + 10.0);
+            }
+        }
+        cairo_set_line_width(cr, 3.0);
+        setColour(cr, CYAN_LIGHT);
+        cairo_stroke(cr);
+        textCentred(cr, displayFace(), ENTRY_TEXT_PX, label, cx + 2.0, cy + 2.0, hexColour(0x021018));
+        textCentred(cr, displayFace(), ENTRY_TEXT_PX, label, cx, cy, hexColour(0xffffff));
+        return;
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        double x = cx + side * (halfWidth - 40.0);
+        cairo_move_to(cr, x, cy - 5.0);
+        cairo_line_to(cr, x + 5.0, cy);
+        cairo_line_to(cr, x, cy + 5.0);
+        cairo_line_to(cr, x - 5.0, cy);
+        cairo_close_path(cr);
+    }
+    setColour(cr, hexColour(0x2f6a8a));
+    cairo_fill(cr);
+    textCentred(cr, displayFace(), ENTRY_TEXT_PX, label, cx + 2.0, cy + 2.0, hexColour(0x01060a));
+    textCentred(cr, displayFace(), ENTRY_TEXT_PX, label, cx, cy, hexColour(0x7fa6c0));
+}
+
+bool
+writeMainMenu(const std::string& root, const std::string& sheetDir)
+{
+    AnimationFile file(root, "Data/Menu/Main/MainMenu.dat");
+    addOpaqueFrame(file, BAND_WIDTH_PX, BAND_HEIGHT_PX, "MainMenu01.jpg", STILL_MS,
+                   [](cairo_t* cr, double, double) { paintBand(cr); });
+    addKeyedFrame(file, TITLE_WIDTH_PX, TITLE_HEIGHT_PX, "MainMenu02.bmp", STILL_MS,
+                  [](cairo_t* cr, double cx, double cy) { drawTitleLogo(cr, cx, cy - 10.0, TITLE_SIZE_PX); });
+    const char* const labels[] = {"Play", "Instructions", "Options", "Credits", "Quit"};
+    int number = 3;
+    for (const char* label : labels) {
+        for (int highlighted = 0; highlighted < 2; ++highlighted) {
+            addKeyedFrame(file, ENTRY_WIDTH_PX, ENTRY_HEIGHT_PX, frameName("MainMenu", number++), STILL_MS,
+                          [label, highlighted](cairo_t* cr, double cx, double cy) {
+                              drawEntry(cr, cx, cy, label, highlighted != 0);
+                          });
+        }
+    }
+    addKeyedFrame(
+        file, TITLE_BACK_WIDTH_PX, TITLE_BACK_HEIGHT_PX, "MainMenu13.bmp", STILL_MS,
+        [](cairo_t* cr, double, double) {
+            drawPanelPlate(cr, 4.0, 4.0, TITLE_BACK_WIDTH_PX - 8.0, TITLE_BACK_HEIGHT_PX - 8.0, 34.0, CYAN);
+            for (int side = 0; side < 2; ++side) {
+                double x = side == 0 ? 30.0 : TITLE_BACK_WIDTH_PX - 30.0;
+                for (int i = 0; i < 3; ++i) {
+                    setColour(cr, i == 1 ? CYAN_LIGHT : CYAN);
+                    cairo_arc(cr, x, TITLE_BACK_HEIGHT_PX / 2.0 - 18.0 + i * 18.0, 3.5, 0.0, 2.0 * PI);
+                    cairo_fill(cr);
+                }
+            }
+        },
+        TITLE_BACK_ALPHA);
+    return file.finish(sheetDir);
+}
+
+bool
+writeBackdropFile(const std::string& root, const std::string& sheetDir, const std::string& datPath,
+                  const std::string& imageName, const MenuMood& mood, const Planet& planet)
+{
+    AnimationFile file(root, datPath);
+    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, imageName, STILL_MS,
+                   [&mood, &planet](cairo_t* cr, double w, double h) {
+                       paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
+                   });
+    return file.finish(sheetDir);
+}
+
+void
+drawMarker(cairo_t* cr, double cx, double cy)
+{
+    const double r = MARKER_SIZE_PX / 2.0 - 3.0;
+    cairo_move_to(cr, cx, cy - r);
+    cairo_line_to(cr, cx + r, cy);
+    cairo_line_to(cr, cx, cy + r);
+    cairo_line_to(cr, cx - r, cy);
+    cairo_close_path(cr);
+    cairo_pattern_t* face = cairo_pattern_create_radial(cx, cy, 0.0, cx, cy, r);
+    addStop(face, 0.0, hexColour(0xffffff));
+    addStop(face, 0.35, hexColour(0x6ae0ff));
+    addStop(face, 0.8, hexColour(0x0070a0));
+    addStop(face, 1.0, hexColour(0x03283c));
+    cairo_set_source(cr, face);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(face);
+    strokeOutline(cr, 2.0);
+    cairo_set_line_width(cr, 2.0);
+    setColour(cr, CYAN_LIGHT);
+    cairo_move_to(cr, cx, cy - r * 0.62);
+    cairo_line_to(cr, cx + r * 0.62, cy);
+    cairo_line_to(cr, cx, cy + r * 0.62);
+    cairo_line_to(cr, cx - r * 0.62, cy);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+}
+
+bool
+writeOptions(const std::string& root, const std::string& sheetDir)
+{
+    AnimationFile file(root, "Data/Menu/Options/OptionsMenu.dat");
+    const MenuMood mood{0x0F71, hexColour(0x04101a), hexColour(0x1f8a9a), hexColour(0x06222a), CYAN, 0.9};
+    const Planet planet{PlanetKind::Gas, 0x0F72, 1330.0, 900.0, 230.0, hexColour(0x8ac8c8), hexColour(0x1a4a5a),
+                        hexColour(0x80f0ff, 0.6), -0.8, -0.5, false, Colour{}, 0.0};
+    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, "OptionsMenu01.jpg", STILL_MS,
+                   [&mood, &planet](cairo_t* cr, double w, double h) {
+                       paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
+                   });
+    addKeyedFrame(file, MARKER_SIZE_PX, MARKER_SIZE_PX, "OptionsMenu02.bmp", STILL_MS, drawMarker);
+    return file.finish(sheetDir);
+}
+
+bool
+writeIcon(const std::string& root)
+{
+    Canvas canvas(ICON_SIZE_PX, ICON_SIZE_PX);
+    cairo_t* cr = canvas.cr();
+    const double c = ICON_SIZE_PX / 2.0;
+    setColour(cr, hexColour(0x040a12));
+    cairo_paint(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 3.0);
+    setColour(cr, CYAN);
+    cairo_arc(cr, c, c + 22.0, 26.0, PI * 1.5 - 0.75, PI * 1.5 + 0.75);
+    cairo_stroke(cr);
+    textCentred(cr, displayFace(), 22.0, "V", c, c + 2.0, hexColour(0xe8fbff));
+    return canvas.writeOpaqueBmp(root + "/Data/Icon/VoidarcIcon.bmp");
+}
+
+} // namespace
+
+bool
+writeMenus(const std::string& root, const std::string& sheetDir)
+{
+    bool ok = writeLoading(root, sheetDir);
+    ok = writeSplash(root, sheetDir) && ok;
+    ok = writeMainMenu(root, sheetDir) && ok;
+    ok = writeOptions(root, sheetDir) && ok;
+    ok = writeBackdropFile(root, sheetDir, "Data/Menu/Credits/CreditsMenu.dat", "CreditsMenu01.jpg",
+                           MenuMood{0xC4ED, hexColour(0x0e0612), hexColour(0xa05a3a), hexColour(0x2a0e14),
+                                    hexColour(0xe0a060), 0.9},
+                           Planet{PlanetKind::Gas, 0xC4EE, 260.0, 860.0, 210.0, hexColour(0xe8c090),
+                                  hexColour(0x6a3a24), hexColour(0xffc890, 0.5), 0.8, -0.5, true,
+                                  hexColour(0xe8d0b0, 0.55), -20.0})
+         && ok;
+    ok = writeBackdropFile(root, sheetDir, "Data/Menu/Instructions/InstructionsMenu.dat", "InstructionsMenu01.jpg",
+                           MenuMood{0x1257, hexColour(0x050a18), hexColour(0x4a5ac0), hexColour(0x0c1030), CYAN, 1.0},
+                           Planet{PlanetKind::Ice, 0x1258, 1400.0, 150.0, 150.0, hexColour(0xe8f4ff),
+                                  hexColour(0x6a8cc0), hexColour(0xa8e0ff, 0.6), -0.9, 0.4, false, Colour{}, 0.0})
+         && ok;
+    ok = writeIcon(root) && ok;
+    return ok;
+}
+
+} // namespace datagen

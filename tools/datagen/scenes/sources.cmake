@@ -1,0 +1,14 @@
+set(SOURCES
+  tools/datagen/scenes/Backgrounds.cpp
+  tools/datagen/scenes/Countdown.cpp
+  tools/datagen/scenes/HazardArt.cpp
+  tools/datagen/scenes/Hazards.cpp
+  tools/datagen/scenes/LevelArt.cpp
+  tools/datagen/scenes/LevelSelect.cpp
+  tools/datagen/scenes/MenuArt.cpp
+  tools/datagen/scenes/Menus.cpp
+  tools/datagen/scenes/Noise.cpp
+  tools/datagen/scenes/Scenes.cpp
+  tools/datagen/scenes/SectorArt.cpp
+  tools/datagen/scenes/Sky.cpp
+)

@@ -1,0 +1,55 @@
+// The twelve ships drawn in vector form, shared by the in-game frames, the
+// ship-selection portraits and icons, and the staging pictures.
+#pragma once
+
+#include <cairo.h>
+
+#include "core/Paint.h"
+
+namespace datagen {
+
+// The game's ship indexes.
+enum ShipIndex {
+    BLADE = 0,
+    HELIX = 1,
+    HUNTER_KILLER = 2,
+    NIGHTMARE = 3,
+    ONSLAUGHT = 4,
+    ROGUE = 5,
+    SCIMITAR = 6,
+    TEL_KEK = 7,
+    TORCH = 8,
+    VALKYRIE = 9,
+    DISCHARGE = 10,
+    SIEGE = 11,
+};
+constexpr int SHIP_COUNT = 12;
+
+struct ShipStyle {
+    const char* name;     // class and folder name, e.g. "HunterKiller"
+    const char* title;    // name shown to the players, e.g. "Hunter Killer"
+    Colour hull;          // main body colour
+    Colour accent;        // trim and markings
+    Colour glow;          // engines, lights and energy
+    int frameWidth;       // play-size frame, nose toward +x
+    int frameHeight;
+};
+
+const ShipStyle& shipStyle(int shipIndex);
+
+struct ShipPose {
+    int thrust = -1;      // -1 engines cold, else the step of the exhaust animation
+    double phase = 0.0;   // idle animation phase, 0..1 (lights, living hull, spinning parts)
+    // 0..1 special pose: Blade contracted, Rogue war form, Discharge conduit open,
+    // Siege charge, HunterKiller grasp.
+    double morph = 0.0;
+};
+
+// Draws the ship centred on the current origin, nose toward +x, at play size
+// (it fits shipStyle(i).frameWidth x frameHeight).
+void drawShip(cairo_t* cr, int shipIndex, const ShipPose& pose = ShipPose{});
+
+// The exhaust flame of one engine whose nozzle is at (x, y), pointing toward -x.
+void drawExhaust(cairo_t* cr, double x, double y, double width, double length, const Colour& colour, int step);
+
+} // namespace datagen

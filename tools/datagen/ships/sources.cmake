@@ -1,0 +1,9 @@
+set(SOURCES
+  tools/datagen/ships/FrameSet.cpp
+  tools/datagen/ships/ShipArt.cpp
+  tools/datagen/ships/ShipFiles.cpp
+  tools/datagen/ships/ShipFrames.cpp
+  tools/datagen/ships/ShipMenus.cpp
+  tools/datagen/ships/Ships.cpp
+  tools/datagen/ships/WeaponArt.cpp
+)

@@ -1,0 +1,31 @@
+set(SOURCES
+    tools/datagen/sound/ChordProgression.cpp
+    tools/datagen/sound/DimensionalRiftSong.cpp
+    tools/datagen/sound/DrumInstrument.cpp
+    tools/datagen/sound/DrumKit.cpp
+    tools/datagen/sound/Envelope.cpp
+    tools/datagen/sound/Filter.cpp
+    tools/datagen/sound/FmInstrument.cpp
+    tools/datagen/sound/Instrument.cpp
+    tools/datagen/sound/JunkyardSong.cpp
+    tools/datagen/sound/LoveLikeWinterSong.cpp
+    tools/datagen/sound/Mastering.cpp
+    tools/datagen/sound/Mixer.cpp
+    tools/datagen/sound/NebulaSong.cpp
+    tools/datagen/sound/NorthernEdgeSong.cpp
+    tools/datagen/sound/NoteCache.cpp
+    tools/datagen/sound/OggWriter.cpp
+    tools/datagen/sound/Oscillator.cpp
+    tools/datagen/sound/Pattern.cpp
+    tools/datagen/sound/PitchContour.cpp
+    tools/datagen/sound/PluckInstrument.cpp
+    tools/datagen/sound/Prng.cpp
+    tools/datagen/sound/Reverb.cpp
+    tools/datagen/sound/SectorX1AV8Song.cpp
+    tools/datagen/sound/Song.cpp
+    tools/datagen/sound/SoundEffects.cpp
+    tools/datagen/sound/Sounds.cpp
+    tools/datagen/sound/StereoDelay.cpp
+    tools/datagen/sound/SubtractiveInstrument.cpp
+    tools/datagen/sound/WavWriter.cpp
+)
