@@ -6,11 +6,13 @@
 
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
-#include "input/Input.h"
+#include "match/Match.h"
 
 namespace {
 constexpr const char* SETTINGS_FILE = "Voidarc.ini";
-constexpr Uint32 IDLE_DELAY_MS = 10;
+// Until the menus choose them: Helix against Helix in the Loren Galaxy.
+constexpr int LOREN_GALAXY_LEVEL = 3;
+constexpr int HELIX_SHIP = 1;
 }
 
 int
@@ -24,13 +26,11 @@ main(int, char**)
 
     {
         AudioManager audio;
-        Input input;
-        SDL_Surface* screen = settings.getScreen();
-        while (!input.isQuit() && !input.isEscape()) {
-            input.poll();
-            SDL_FillRect(screen, nullptr, 0);
-            SDL_Flip(screen);
-            SDL_Delay(IDLE_DELAY_MS);
+        {
+            Match match;
+            if (match.setup(&settings, &audio, LOREN_GALAXY_LEVEL, HELIX_SHIP, HELIX_SHIP)) {
+                match.run();
+            }
         }
         settings.shutdown();
     }

@@ -29,7 +29,14 @@ Background::load(const std::string& fileName, int /*width*/, int /*height*/, SDL
         return false;
     }
     image.reset(SDL_DisplayFormat(visible.get()));
-    return image != nullptr;
+    if (!image) {
+        return false;
+    }
+    // The zoom result is an alpha surface and its blending flag survives the
+    // conversion; a backdrop is opaque, and blending every full draw and every
+    // sprite's erase through it costs a hundredfold.
+    SDL_SetAlpha(image.get(), 0, SDL_ALPHA_OPAQUE);
+    return true;
 }
 
 void

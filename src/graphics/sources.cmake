@@ -1,5 +1,6 @@
 set(SOURCES
   src/graphics/Background.cpp
+  src/graphics/Countdown.cpp
   src/graphics/Font.cpp
   src/graphics/GfxView.cpp
   src/graphics/KeyedRotation.cpp

@@ -129,3 +129,170 @@ e2e_key() {
   xdotool keyup "$key"
   sleep 0.12
 }
+
+# Stops the game first and then the X server, each with a bounded wait: a game whose
+# X server vanishes under it can hang in its exit handlers, so it is asked to stop
+# (SIGTERM becomes a close request), given a few seconds, and then killed outright.
+e2e_cleanup_patiently() {
+  local pid tries
+  for pid in "$E2E_GAME_PID" "${E2E_XVFB_PID:-}"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || continue
+    for tries in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  E2E_GAME_PID=""
+  E2E_XVFB_PID=""
+}
+
+# ---- Menu screens: helpers of the menus_*.sh scripts ----
+
+# Waits up to SECONDS for the game to exit and stores its exit code in E2E_EXIT_CODE.
+# Call it directly, not inside $(...): only the shell that started the game can
+# collect the status of a game that is still running when the wait begins.
+e2e_await_exit() {
+  local seconds="${1:-10}" tries
+  for tries in $(seq 1 $((seconds * 10))); do
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  ! kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game did not exit within ${seconds}s"
+  E2E_EXIT_CODE=0
+  wait "$E2E_GAME_PID" || E2E_EXIT_CODE=$?
+  E2E_GAME_PID=""
+}
+
+# Presses and releases each KEY in turn through XTEST, then pauses so that the screen
+# acts before the next key. A press and its release seen in the same turn count for
+# nothing, so each key is held for longer than a slow turn of a busy machine.
+e2e_keys() {
+  local key
+  for key in "$@"; do
+    xdotool keydown "$key"
+    sleep 0.25
+    xdotool keyup "$key"
+    sleep 0.25
+  done
+}
+
+# Writes the six-line settings file a menu script starts from: a window of WIDTH x HEIGHT.
+e2e_menu_settings() {
+  local scratch="$1" width="${2:-1024}" height="${3:-768}"
+  printf 'Fullscreen: 0\nResX: %s\nResY: %s\nMusic: 1\nSound: 1\nRendering: S\n' "$width" "$height" \
+    > "$scratch/Voidarc.ini"
+}
+
+# Prints "LEFT RIGHT TOP BOTTOM" of the pixels of exactly the colour HEX (#RRGGBB) in
+# the area W x H at (X, Y) of a PNG, or "none".
+e2e_colour_span() {
+  local file="$1" x="$2" y="$3" w="$4" h="$5" hex="$6"
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | awk -v hex="$hex" -v ox="$x" -v oy="$y" '
+    NR > 1 && index(toupper($0), " " toupper(hex) " ") {
+      split($1, at, /[,:]/)
+      px = at[1] + ox; py = at[2] + oy
+      if (n == 0 || px < l) l = px
+      if (n == 0 || px > r) r = px
+      if (n == 0 || py < t) t = py
+      if (n == 0 || py > b) b = py
+      n++
+    }
+    END { if (n == 0) print "none"; else print l, r, t, b }'
+}
+
+# Prints the mean brightness (0-255) of the area W x H at (X, Y) of a PNG; 0 is all black.
+e2e_area_mean() {
+  local file="$1" x="$2" y="$3" w="$4" h="$5"
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -format '%[fx:int(255*mean+0.5)]' info:
+}
+
+# Prints how many pixels differ between the area W x H at (XA, YA) of FILE_A and the
+# one at (XB, YB) of FILE_B.
+e2e_area_difference() {
+  local file_a="$1" xa="$2" ya="$3" file_b="$4" xb="$5" yb="$6" w="$7" h="$8"
+  local crops
+  crops="$(mktemp -d)"
+  convert "$file_a" -crop "${w}x${h}+${xa}+${ya}" +repage "$crops/a.png"
+  convert "$file_b" -crop "${w}x${h}+${xb}+${yb}" +repage "$crops/b.png"
+  compare -metric AE "$crops/a.png" "$crops/b.png" null: 2>&1 | awk '{ print int($1) }'
+  rm -rf "$crops"
+}
+
+# Sends WINDOW the window manager's close request (a WM_DELETE_WINDOW client message),
+# what a click on the title bar's close button does. xdotool has no such command
+# (windowclose destroys the window), so a tiny X client is built for it.
+e2e_close_request() {
+  local window="$1" tool
+  tool="$(mktemp -d)/wmclose"
+  cc -x c -o "$tool" - -lX11 <<'SOURCE' || e2e_fail "could not build the close-request tool"
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+    Display* display = XOpenDisplay(NULL);
+    if (display == NULL || argc < 2) return 2;
+    Window window = (Window)strtoul(argv[1], NULL, 0);
+    XEvent event = {0};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return 0;
+}
+SOURCE
+  "$tool" "$window" || e2e_fail "could not send the close request"
+  rm -rf "$(dirname "$tool")"
+}
+
+# True when the screenshot shows the loading screen's bar: its blue frame at both
+# ends of a screen of WIDTH x HEIGHT.
+e2e_loading_bar_shown() {
+  local file="$1" width="$2" height="$3"
+  local left="p{25,$((height - 65))}" right="p{$((width - 26)),$((height - 26))}"
+  [ "$(convert "$file" -format "%[fx:int(255*$left.r+0.5)],%[fx:int(255*$left.g+0.5)],%[fx:int(255*$left.b+0.5)] %[fx:int(255*$right.r+0.5)],%[fx:int(255*$right.g+0.5)],%[fx:int(255*$right.b+0.5)]" info:)" \
+    = "0,150,200 0,150,200" ]
+}
+
+# True when the screenshot shows the main menu after its intro: the white version
+# label in the bottom-left corner, and nothing but black just above it.
+e2e_main_menu_shown() {
+  local file="$1" height="$2"
+  [ "$(e2e_colour_span "$file" 0 $((height - 20)) 120 20 '#FFFFFF')" != "none" ] \
+    && [ "$(e2e_area_mean "$file" 0 $((height - 70)) 200 45)" = "0" ]
+}
+
+# Waits until the menus run (the loading bar is gone and the screen is no longer all
+# black: the splash picture has begun to fade in) and saves that screenshot as FILE.
+e2e_wait_menus() {
+  local window="$1" width="$2" height="$3" file="$4" tries
+  for tries in $(seq 1 200); do
+    e2e_screenshot "$window" "$file"
+    if ! e2e_loading_bar_shown "$file" "$width" "$height" \
+      && [ "$(convert "$file" -format '%[fx:mean > 0.002]' info:)" = "1" ]; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_fail "the menus did not show"
+}
+
+# From the splash screen or the main menu's intro to the main menu with its labels:
+# Return (which leaves the splash and cuts the intro short) until the labels show.
+# Keys pressed while the menus are still loading are never seen, so it checks first.
+e2e_reach_main_menu() {
+  local window="$1" height="$2" file="$3" tries
+  for tries in $(seq 1 12); do
+    e2e_screenshot "$window" "$file"
+    e2e_main_menu_shown "$file" "$height" && return 0
+    e2e_keys Return
+    sleep 0.3
+  done
+  e2e_fail "the main menu did not show"
+}

@@ -65,6 +65,15 @@ TEST_F(BackgroundTest, DrawCoversTheScreenKeepingThePictureTheRightWayRound)
     EXPECT_TRUE(isNear(video.pixel(61, 45), WHITE, 8)) << video.pixel(61, 45);
 }
 
+TEST_F(BackgroundTest, PictureIsCopiedWithoutBlending)
+{
+    writeJpeg("Sector.jpg");
+    ASSERT_TRUE(background.load("Sector.jpg", 64, 48, video.getScreen()));
+
+    // Every erase of every sprite copies from this picture: it must take the plain copy path.
+    EXPECT_EQ(background.getImage()->flags & SDL_SRCALPHA, 0u);
+}
+
 TEST_F(BackgroundTest, JpegPictureLoads)
 {
     writeJpeg("Sector.jpg");

@@ -1,5 +1,6 @@
 set(SOURCES
   tests/graphics/BackgroundTest.cpp
+  tests/graphics/CountdownTest.cpp
   tests/graphics/FontTest.cpp
   tests/graphics/SpriteBaseTest.cpp
   tests/graphics/SpriteTest.cpp

@@ -1,0 +1,251 @@
+// Building a fight from the players' choices and running it to its result.
+#include "match/Match.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/ErrorLog.h"
+#include "app/Settings.h"
+#include "audio/AudioManager.h"
+#include "graphics/ToString.h"
+#include "match/FrameClock.h"
+#include "match/LevelCatalog.h"
+#include "match/ShipCatalog.h"
+#include "ships/Ship.h"
+
+namespace {
+
+FrameClock systemClock;
+
+constexpr float COUNTDOWN_MS = 2500.0f;
+constexpr float CLOSING_MS = 4000.0f;
+// A frame this long (the first one after loading, say) does not run the countdown down.
+constexpr float LONGEST_COUNTDOWN_FRAME_MS = 500.0f;
+constexpr int NO_SHIP = -1;
+constexpr int PLAYER1_SLOT = 0;
+constexpr int PLAYER2_SLOT = 1;
+constexpr int PLAYER1 = 1;
+constexpr int PLAYER2 = 2;
+
+constexpr float PLAYER1_START_X_SHARE = 0.75f;
+constexpr float PLAYER2_START_X_SHARE = 0.25f;
+constexpr float START_Y_SHARE = 0.5f;
+
+constexpr const char* RESULT_FONT_FILE = "Data/Font/NASALIZA.TTF";
+constexpr int RESULT_FONT_POINTS = 80;
+constexpr int RESULT_RED = 0;
+constexpr int RESULT_GREEN = 150;
+constexpr int RESULT_BLUE = 200;
+constexpr const char* PLAYER1_WINS = "Player 1 wins!";
+constexpr const char* PLAYER2_WINS = "Player 2 wins!";
+
+constexpr int CLOSING_FADE_MS = 3000;
+constexpr int LEAVING_FADE_MS = 1000;
+
+} // namespace
+
+Match::Match()
+    : Match(systemClock)
+{
+}
+
+Match::Match(FrameClock& frameClock)
+    : clock(frameClock)
+    , countdownTime(COUNTDOWN_MS)
+    , destroyedShip(NO_SHIP)
+    , closingTime(CLOSING_MS)
+    , previousTick(clock.ticks())
+    , currentTick(previousTick)
+{
+}
+
+Match::~Match() = default;
+
+bool
+Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2)
+{
+    if (setUp) {
+        return true;
+    }
+    if (!isPlayable(level, ship1, ship2)) {
+        return false;
+    }
+    setUp = true;
+    settings = gameSettings;
+    audio = gameAudio;
+    SDL_Surface* screen = settings->getScreen();
+    const int width = settings->getResX();
+    const int height = settings->getResY();
+
+    const int shipIndexes[PLAYER_COUNT] = {ship1, ship2};
+    std::unique_ptr<Ship> ships[PLAYER_COUNT];
+    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
+        const ShipCatalog::Entry& entry = *ShipCatalog::find(shipIndexes[slot]);
+        shipFrames[slot].load(entry.animationFile, screen);
+        ships[slot] = entry.create();
+        shipList[slot] = ships[slot].get();
+    }
+
+    const LevelCatalog::Entry& sector = *LevelCatalog::find(level);
+    background.load(sector.backgroundFile, width, height, screen);
+    if (sector.hazardFile != nullptr) {
+        hazardFrames.load(sector.hazardFile, screen);
+        sector.buildHazards({registry, hazardFrames, background.getImage(), &audio->effects,
+                             *shipList[PLAYER1_SLOT], *shipList[PLAYER2_SLOT], width, height});
+    }
+
+    if (settings->isMusicOn()) {
+        audio->music.load(sector.musicFile);
+        audio->music.play();
+    }
+    countdown.init(screen, background.getImage());
+    font.open(screen, RESULT_FONT_FILE, RESULT_FONT_POINTS);
+    font.setEncoding(Font::UTF8);
+    font.setColor(RESULT_RED, RESULT_GREEN, RESULT_BLUE);
+
+    shipList[PLAYER1_SLOT]->load(&shipFrames[PLAYER1_SLOT], background.getImage(), &audio->effects, PLAYER1);
+    shipList[PLAYER2_SLOT]->load(&shipFrames[PLAYER2_SLOT], background.getImage(), &audio->effects, PLAYER2);
+    registry.addShip(std::move(ships[PLAYER1_SLOT]));
+    registry.addShip(std::move(ships[PLAYER2_SLOT]));
+
+    shipList[PLAYER1_SLOT]->setX(PLAYER1_START_X_SHARE * static_cast<float>(width));
+    shipList[PLAYER1_SLOT]->setY(START_Y_SHARE * static_cast<float>(height));
+    shipList[PLAYER2_SLOT]->setX(PLAYER2_START_X_SHARE * static_cast<float>(width));
+    shipList[PLAYER2_SLOT]->setY(START_Y_SHARE * static_cast<float>(height));
+    shipList[PLAYER1_SLOT]->setTarget(shipList[PLAYER2_SLOT]->xRef(), shipList[PLAYER2_SLOT]->yRef());
+    shipList[PLAYER2_SLOT]->setTarget(shipList[PLAYER1_SLOT]->xRef(), shipList[PLAYER1_SLOT]->yRef());
+    return true;
+}
+
+int
+Match::run()
+{
+    if (!setUp) {
+        return destroyedShip;
+    }
+    SDL_Surface* screen = settings->getScreen();
+    // The whole backdrop is drawn once; after that every object restores only its own area.
+    background.draw();
+    SDL_Flip(screen);
+
+    while (!leaveRequested && closingTime > 0.0f) {
+        input.poll();
+        leaveRequested = input.isQuit() || input.isEscape();
+        paused = input.isPaused();
+
+        if (!paused && countdownTime <= 0.0f) {
+            if (playStarted) {
+                steer();
+            }
+            playStarted = true;
+            registry.update(dt);
+            registry.collide();
+            if (destroyedShip < 0) {
+                destroyedShip = registry.findDestroyedShip();
+                if (destroyedShip >= 0) {
+                    resultText = destroyedShip == PLAYER1_SLOT ? PLAYER2_WINS : PLAYER1_WINS;
+                }
+            } else {
+                audio->music.fadeOut(CLOSING_FADE_MS);
+                closingTime -= dt;
+            }
+        }
+
+        // Pausing does not stop the countdown.
+        if (countdownTime > 0.0f && dt < LONGEST_COUNTDOWN_FRAME_MS) {
+            countdownTime -= dt;
+            countdown.update(dt);
+        } else if (countdownTime < 0.0f) {
+            countdownTime = 0.0f;
+        }
+
+        draw();
+        SDL_Flip(screen);
+
+        currentTick = clock.ticks();
+        dt = currentTick - previousTick;
+        previousTick = currentTick;
+    }
+    audio->music.fadeOut(LEAVING_FADE_MS);
+    return destroyedShip;
+}
+
+bool
+Match::isPlayable(int level, int ship1, int ship2)
+{
+    bool playable = true;
+    const LevelCatalog::Entry* sector = LevelCatalog::find(level);
+    if (sector == nullptr) {
+        logError("ERROR: Level index " + toString(level) + " is out of range.");
+        playable = false;
+    } else if (!LevelCatalog::isPlayable(*sector)) {
+        logError("ERROR: Level " + toString(level) + " (" + sector->name + ") is not available.");
+        playable = false;
+    }
+    for (int index : {ship1, ship2}) {
+        const ShipCatalog::Entry* entry = ShipCatalog::find(index);
+        if (entry == nullptr) {
+            logError("ERROR: Ship index " + toString(index) + " is out of range.");
+            playable = false;
+        } else if (entry->create == nullptr) {
+            logError("ERROR: Ship " + toString(index) + " (" + entry->className + ") is not available.");
+            playable = false;
+        }
+    }
+    return playable;
+}
+
+void
+Match::steer()
+{
+    steerShip(registry.getShip(PLAYER1_SLOT), input.isP1Up(), input.isP1Left(), input.isP1Right(),
+              input.isP1Primary(), input.isP1Secondary(), input.isP1Special());
+    steerShip(registry.getShip(PLAYER2_SLOT), input.isP2Up(), input.isP2Left(), input.isP2Right(),
+              input.isP2Primary(), input.isP2Secondary(), input.isP2Special());
+}
+
+void
+Match::steerShip(Ship* ship, bool up, bool left, bool right, bool primary, bool secondary, bool special)
+{
+    if (ship == nullptr) {
+        return;
+    }
+    if (up) {
+        ship->thrust();
+    }
+    if (left) {
+        ship->turnLeft();
+    }
+    if (right) {
+        ship->turnRight();
+    }
+    if (primary) {
+        ship->firePrimary();
+    }
+    if (secondary) {
+        ship->fireSecondary();
+    }
+    if (special) {
+        ship->fireSpecial();
+    }
+}
+
+void
+Match::draw()
+{
+    // No lock around drawing: everything here is blits, and a blit onto a locked
+    // surface fails, so a screen that needs locking would stay blank. The countdown
+    // is erased before anything is drawn: erased after the ships were drawn, it would
+    // wipe them from under its translucent pieces.
+    countdown.erase();
+    registry.drawAll();
+    if (countdownTime > 0.0f) {
+        countdown.draw(settings->getResX() / 2, settings->getResY() / 2);
+    }
+    if (!resultText.empty()) {
+        const int x = (settings->getResX() - font.textWidth(resultText)) / 2;
+        const int y = (settings->getResY() - font.textHeight(resultText)) / 2;
+        font.drawBlended(resultText, x, y);
+    }
+}

@@ -1,0 +1,85 @@
+// One fight between the two pilots: setup from the three choices, then the match loop.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "graphics/Background.h"
+#include "graphics/Countdown.h"
+#include "graphics/Font.h"
+#include "graphics/SpriteBase.h"
+#include "input/Input.h"
+#include "match/ObjectManager.h"
+
+class AudioManager;
+class FrameClock;
+class Settings;
+class Ship;
+
+// Used once: constructed, set up, run and destroyed by the entry point. Every
+// object of the fight is created in setup; play allocates nothing.
+class Match final {
+public:
+    static constexpr int PLAYER_COUNT = 2;
+
+    // Times its frames with the multimedia layer's tick counter.
+    Match();
+    // Times its frames with clock, which must outlive the match.
+    explicit Match(FrameClock& clock);
+    ~Match();
+    Match(const Match&) = delete;
+    Match& operator=(const Match&) = delete;
+
+    // Builds the fight: the two ships of the chosen ship indexes in the chosen sector.
+    // A choice that cannot be played is logged and refused (false, nothing built); a
+    // second call after a successful one does nothing and returns true.
+    bool setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2);
+    // Plays the countdown and the fight until the closing time after a ship's death
+    // has run out, or until Escape or a close request. Returns the index of the
+    // destroyed ship, -1 when the players left before one was destroyed.
+    int run();
+
+    bool isSetUp() const { return setUp; }
+    ObjectManager& getRegistry() { return registry; }
+    Ship* getShip(int slot) const { return registry.getShip(slot); }
+    const SpriteBase& getShipFrames(int slot) const { return shipFrames[slot]; }
+    float getCountdownTime() const { return countdownTime; }
+    float getClosingTime() const { return closingTime; }
+    bool isPaused() const { return paused; }
+    // "Player 1 wins!" or "Player 2 wins!" once decided, empty before.
+    const std::string& getResultText() const { return resultText; }
+
+private:
+    // Logs and refuses a level or ship index that cannot be played.
+    static bool isPlayable(int level, int ship1, int ship2);
+
+    // Applies the pilots' held controls to their ships.
+    void steer();
+    void steerShip(Ship* ship, bool up, bool left, bool right, bool primary, bool secondary, bool special);
+    void draw();
+
+    bool setUp = false;
+    Settings* settings = nullptr;
+    Input input;
+    Background background;
+    ObjectManager registry;
+    std::array<SpriteBase, PLAYER_COUNT> shipFrames;
+    SpriteBase hazardFrames;
+    std::array<Ship*, PLAYER_COUNT> shipList{};
+    Font font;
+    Countdown countdown;
+    AudioManager* audio = nullptr;
+    FrameClock& clock;
+    bool leaveRequested = false;
+    bool paused = false;
+    // Controls are ignored until the second frame of play.
+    bool playStarted = false;
+    float countdownTime;
+    std::int32_t destroyedShip;
+    float closingTime;
+    float previousTick;
+    float dt = 0.0f;
+    float currentTick;
+    std::string resultText;
+};

@@ -1,0 +1,79 @@
+// The match's registry of live objects: ships, hazards in two layers and the explosion pool.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+
+#include "objects/Explosion.h"
+
+class Obstacle;
+class Ship;
+class Sound;
+class SoundPlayer;
+class SpriteBase;
+class Weapon;
+
+// Slots are filled from 0 upward and never compacted; an empty slot is skipped by
+// every pass. Nothing is created or destroyed during play: hazards stay in their
+// slots when spent and a free explosion is an inactive pool entry. Weapons are not
+// registered; they are reached through their ships' pools.
+class ObjectManager final {
+public:
+    static constexpr int SHIP_CAPACITY = 2;
+    static constexpr int BACK_CAPACITY = 25;
+    static constexpr int FRONT_CAPACITY = 50;
+    static constexpr int EXPLOSION_COUNT = 100;
+
+    ObjectManager();
+    ~ObjectManager();
+    ObjectManager(const ObjectManager&) = delete;
+    ObjectManager& operator=(const ObjectManager&) = delete;
+
+    // Each add takes the object into the first empty slot and owns it from then on;
+    // when every slot is taken it returns false and the object is destroyed unstored.
+    bool addShip(std::unique_ptr<Ship> ship);
+    bool addBackObstacle(std::unique_ptr<Obstacle> obstacle);
+    bool addFrontObstacle(std::unique_ptr<Obstacle> obstacle);
+
+    // The slot's object, or null outside the table.
+    Ship* getShip(int index) const;
+    Obstacle* getBackObstacle(int index) const;
+    Obstacle* getFrontObstacle(int index) const;
+    Explosion* getExplosion(int index);
+    int getShipCount() const { return shipCount; }
+
+    // Ships (and their weapons), hazards and explosions advance by dt; every
+    // detonated weapon becomes an explosion and leaves play.
+    void update(float dt);
+    // The hit rules: each ship against the other ship's weapons, then against the
+    // hazards behind and in front of the ships.
+    void collide();
+    void eraseAll();
+    // Erases everything, then draws from the bottom of the stack up: back hazards,
+    // weapons, ships, front hazards, explosions, health bars.
+    void drawAll();
+    // Starts the first free pool explosion on frames first..last of frames, drawn at
+    // the floats x and y point to. Returns false, and changes nothing, when all are in use.
+    bool spawnExplosion(float* x, float* y, SpriteBase* frames, SDL_Surface* background, SoundPlayer* player,
+                        Sound* effect, int first, int last, float duration);
+    // Index of the first ship whose death has finished, else -1. Ship 0 is asked
+    // first, so when both finish together player 1's ship is named.
+    int findDestroyedShip();
+
+private:
+    // A ship can be struck only while it is in play and not dying.
+    static bool isPossibleVictim(const Ship* ship);
+
+    // Turns every detonated weapon of ship into an explosion.
+    void explodeDetonatedWeapons(Ship& ship, int shipIndex);
+    void strikeWithWeapons(Ship* victim, Ship* attacker);
+    void strikeWithHazard(Obstacle& hazard);
+
+    std::array<std::unique_ptr<Ship>, SHIP_CAPACITY> ships;
+    std::array<std::unique_ptr<Obstacle>, BACK_CAPACITY> backObstacles;
+    std::array<std::unique_ptr<Obstacle>, FRONT_CAPACITY> frontObstacles;
+    std::array<Explosion, EXPLOSION_COUNT> explosions;
+    int shipCount = 0;
+};

@@ -1,0 +1,4 @@
+set(SOURCES
+  tests/match/MatchTest.cpp
+  tests/match/ObjectManagerTest.cpp
+)
