@@ -18,8 +18,6 @@ public:
     // Throws std::invalid_argument on an unknown chord symbol.
     explicit ChordProgression(const std::string& text);
 
-    double lengthBeats() const { return totalBeats; }
-
     // Each chord held for its whole length, voiced in the octave from lowMidi up
     // (so neighbouring chords move by the smallest steps), with any semitone
     // clash opened out by an octave.

@@ -180,12 +180,6 @@ tick()
     patch.metalDecayS = 0.015;
     return patch;
 }
-
-Phrase
-notes(const char* text, int stepsPerBeat)
-{
-    return Pattern(text, stepsPerBeat).phrase();
-}
 } // namespace
 
 Song

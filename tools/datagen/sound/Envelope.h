@@ -14,13 +14,13 @@ struct AdsrShape {
 
 class Envelope final {
 public:
+    // Seconds from note-on until the release has reached silence.
+    static double lengthS(const AdsrShape& shape, double gateS);
+
     // gateS is how long the key is held; the release follows it. Each call of
     // next moves on by samplesPerStep samples, so a control signal that is only
     // needed every few samples can step at that rate.
     Envelope(const AdsrShape& shape, double gateS, int samplesPerStep = 1);
-
-    // Seconds from note-on until the release has reached silence.
-    static double lengthS(const AdsrShape& shape, double gateS);
 
     // Defined below: it runs for every sample of every voice, so it must inline.
     float next();

@@ -38,6 +38,8 @@ constexpr int BELL_LOW = 69;
 constexpr int BASS_LOW = 38;
 
 constexpr const char* INTRO_CHORDS = "Dm9:4 Bbmaj7:4 Dm9:4 Bbmaj7:2 C:2";
+// The bass enters halfway through the intro, under its last two bars.
+constexpr const char* INTRO_BASS_CHORDS = "Dm9:4 Bbmaj7:2 C:2";
 constexpr const char* VERSE_CHORDS = "Dm9:4 Bbmaj7:4 F:4 C:4 Dm9:4 Bbmaj7:4 Gm7:4 A7sus4:2 A7:2";
 constexpr const char* CHORUS_CHORDS = "Bbmaj7:4 C:4 Am7:4 Dm7:4 Gm7:4 C:4 F:4 A7:4";
 constexpr const char* BREAKDOWN_CHORDS = "Dm9:4 Bbmaj7:4 Gm9:4 A7sus4:4";
@@ -62,6 +64,7 @@ constexpr const char* CHORUS_ARPEGGIO = "1 3 5 6 8 6 5 3 2 4 6 7 9 7 6 4";
 constexpr const char* VERSE_BASS = "R - - - - - R - R - - - 5 - 8 -";
 constexpr const char* CHORUS_BASS = "R - - R - R 8 5";
 constexpr const char* HELD_BASS = "R - - - - - - -";
+constexpr const char* HALF_BAR_BASS = "R - - -";
 
 constexpr const char* VERSE_KICK = "x.......x.x.....";
 constexpr const char* CHORUS_KICK = "x.....x...x...o.";
@@ -159,12 +162,6 @@ softSnare()
     patch.noiseCutoffHz = 2600.0;
     return patch;
 }
-
-Phrase
-notes(const char* text, int stepsPerBeat)
-{
-    return Pattern(text, stepsPerBeat).phrase();
-}
 } // namespace
 
 Song
@@ -218,7 +215,7 @@ composeLoveLikeWinter()
 
     const int bass = song.addTrack("bass", std::make_unique<SubtractiveInstrument>(bassPatch()),
                                    TrackMix::level(0.5f).withReverb(0.05f).withHumanise(0.05f));
-    song.place(bass, INTRO + 2, ChordProgression("Dm9:4 Bbmaj7:2 C:2").bass(HELD_BASS, EIGHTHS, BASS_LOW));
+    song.place(bass, INTRO + 2, ChordProgression(INTRO_BASS_CHORDS).bass(HALF_BAR_BASS, EIGHTHS, BASS_LOW));
     song.place(bass, VERSE, verse.bass(VERSE_BASS, SIXTEENTHS, BASS_LOW));
     song.place(bass, CHORUS, chorus.bass(CHORUS_BASS, EIGHTHS, BASS_LOW));
     song.place(bass, BREAKDOWN, breakdown.bass(HELD_BASS, EIGHTHS, BASS_LOW));

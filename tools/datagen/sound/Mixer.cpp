@@ -3,7 +3,6 @@
 
 #include "sound/AudioFormat.h"
 #include "sound/Mastering.h"
-#include "sound/NoteCache.h"
 #include "sound/Prng.h"
 #include "sound/Reverb.h"
 #include "sound/StereoDelay.h"
@@ -17,8 +16,8 @@ namespace {
 constexpr double DUCK_ATTACK_S = 0.004;
 constexpr double DUCK_RELEASE_S = 0.18;
 constexpr double DUCK_LENGTH_S = 0.5;
-// By then the longest reverb or echo tail has died away below -150 dB.
-constexpr double EFFECT_WARM_UP_S = 15.0;
+// By then the longest reverb tail has fallen by over 120 dB and the longest echo by over 90 dB.
+constexpr double EFFECT_WARM_UP_S = 12.0;
 constexpr double LOOP_POINT_FADE_S = 0.012;
 constexpr float LOUDNESS_LEVEL = 0.6f;
 constexpr float LIMIT_KNEE = 0.72f;
@@ -83,7 +82,7 @@ runLooped(Effect& effect, StereoBuffer& signal)
 void
 Mixer::reserve(std::size_t samples)
 {
-    for (StereoBuffer* buffer : {&mix, &delaySend, &reverbSend, &trackSound}) {
+    for (StereoBuffer* buffer : {&mix, &delaySend, &reverbSend}) {
         buffer->reserve(samples);
     }
     duck.reserve(samples);
@@ -146,12 +145,14 @@ Mixer::renderTrack(const Song& song, std::size_t index)
 {
     const Track& track = song.getTracks()[index];
     const std::size_t length = song.lengthSamples();
-    trackSound.reset(length);
-    NoteCache cache(*track.instrument, song.samplesPerBeat() / SAMPLE_RATE_HZ, Prng::mix(seed, index));
+    float leftGain = 1.0f;
+    float rightGain = 1.0f;
+    panGains(track.mix.pan, leftGain, rightGain);
+    cache.startTrack(*track.instrument, song.samplesPerBeat() / SAMPLE_RATE_HZ, Prng::mix(seed, index));
     // Humanising varies each note's level, not its timbre, so repeated notes still share one render.
     Prng variation(Prng::mix(seed, index));
     for (const NoteEvent& note : track.notes) {
-        const float noteGain = 1.0f + track.mix.humanise * variation.bipolar();
+        const float noteGain = track.mix.gain * (1.0f + track.mix.humanise * variation.bipolar());
         const RenderedNote& rendered = cache.render(note);
         const std::vector<float>& right = rendered.right.empty() ? rendered.left : rendered.right;
         const std::size_t start = static_cast<std::size_t>(std::llround(note.beat * song.samplesPerBeat())) % length;
@@ -159,27 +160,39 @@ Mixer::renderTrack(const Song& song, std::size_t index)
         for (std::size_t done = 0; done < rendered.left.size();) {
             const std::size_t at = (start + done) % length;
             const std::size_t span = std::min(rendered.left.size() - done, length - at);
-            for (std::size_t i = 0; i < span; ++i) {
-                trackSound.left[at + i] += rendered.left[done + i] * noteGain;
-                trackSound.right[at + i] += right[done + i] * noteGain;
-            }
+            const NoteSpan part{rendered.left.data() + done, right.data() + done, at, span,
+                                noteGain * leftGain, noteGain * rightGain, track.mix.duck};
+            addNote(part, mix, 1.0f);
+            addNote(part, delaySend, track.mix.delaySend);
+            addNote(part, reverbSend, track.mix.reverbSend);
             done += span;
         }
     }
+}
 
-    float leftGain = 1.0f;
-    float rightGain = 1.0f;
-    panGains(track.mix.pan, leftGain, rightGain);
-    leftGain *= track.mix.gain;
-    rightGain *= track.mix.gain;
-    for (std::size_t i = 0; i < length; ++i) {
-        const float pump = duck.empty() ? 1.0f : 1.0f - track.mix.duck * duck[i];
-        trackSound.left[i] *= leftGain * pump;
-        trackSound.right[i] *= rightGain * pump;
+void
+Mixer::addNote(const NoteSpan& part, StereoBuffer& bus, float send) const
+{
+    if (send == 0.0f) {
+        return;
     }
-    addScaled(mix, trackSound, 1.0f);
-    addScaled(delaySend, trackSound, track.mix.delaySend);
-    addScaled(reverbSend, trackSound, track.mix.reverbSend);
+    const float left = part.leftGain * send;
+    const float right = part.rightGain * send;
+    float* busLeft = bus.left.data() + part.at;
+    float* busRight = bus.right.data() + part.at;
+    if (duck.empty()) {
+        for (std::size_t i = 0; i < part.count; ++i) {
+            busLeft[i] += part.left[i] * left;
+            busRight[i] += part.right[i] * right;
+        }
+        return;
+    }
+    const float* dip = duck.data() + part.at;
+    for (std::size_t i = 0; i < part.count; ++i) {
+        const float pump = 1.0f - part.duckDepth * dip[i];
+        busLeft[i] += part.left[i] * left * pump;
+        busRight[i] += part.right[i] * right * pump;
+    }
 }
 
 void

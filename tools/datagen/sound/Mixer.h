@@ -6,6 +6,7 @@
 // ones the end leaves behind. Played end to start the result has no seam.
 #pragma once
 
+#include "sound/NoteCache.h"
 #include "sound/Song.h"
 #include "sound/StereoBuffer.h"
 
@@ -28,18 +29,32 @@ public:
     const StereoBuffer& render(const Song& song);
 
 private:
+    // A stretch of one rendered note that lands without wrapping at sample `at` of the loop.
+    struct NoteSpan {
+        const float* left;
+        const float* right;
+        std::size_t at;
+        std::size_t count;
+        float leftGain;
+        float rightGain;
+        float duckDepth;
+    };
+
     // Fills duck with how far the ducking tracks pull the others down at each
     // sample (0 none, up to the hit's velocity); leaves it empty when no track ducks.
     void buildDuckCurve(const Song& song);
+    // Renders a track's notes straight into the mix and the effect sends.
     void renderTrack(const Song& song, std::size_t index);
+    // Adds a note's stretch to one bus at the given send level, pumped by the duck curve.
+    void addNote(const NoteSpan& part, StereoBuffer& bus, float send) const;
     void addEffects(const Song& song);
 
     std::uint64_t seed = 0;
     StereoBuffer mix;
     StereoBuffer delaySend;
     StereoBuffer reverbSend;
-    StereoBuffer trackSound;
     std::vector<float> duck;
+    NoteCache cache;
 };
 
 } // namespace datagen::sound

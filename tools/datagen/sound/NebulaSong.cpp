@@ -41,6 +41,7 @@ constexpr const char* PART_A_CHORDS = "Ebmaj9:8 Abmaj7#11:8 Cm9:8 Bbsus4:8";
 constexpr const char* PART_B_CHORDS = "Abmaj7:8 Fm9:8 Dbmaj7:8 Gsus4:4 G7b9:4";
 // The outro's last chord is short so its release dies away before the loop closes.
 constexpr const char* OUTRO_CHORDS = "Ebmaj9:8 Abmaj7#11:4";
+constexpr const char* OUTRO_BASS_CHORDS = "Ebmaj9:6";
 
 constexpr const char* BELL_ARPEGGIO = "1 . 3 . 5 . 6 . | 5 . 3 . . . . .";
 constexpr const char* PLUCK_ARPEGGIO = "1 2 3 5 4 3 2 3";
@@ -157,12 +158,6 @@ distantTom()
     patch.bodyDecayS = 0.4;
     return patch;
 }
-
-Phrase
-notes(const char* text, int stepsPerBeat)
-{
-    return Pattern(text, stepsPerBeat).phrase();
-}
 } // namespace
 
 Song
@@ -213,7 +208,7 @@ composeNebula()
     song.place(bass, PART_A, partA.bass(HELD, QUARTERS, BASS_LOW));
     song.place(bass, PART_B, partB.bass(HELD, QUARTERS, BASS_LOW));
     song.place(bass, PART_A_AGAIN, partA.bass(HELD, QUARTERS, BASS_LOW));
-    song.place(bass, OUTRO, ChordProgression("Ebmaj9:6").bass(HELD, QUARTERS, BASS_LOW));
+    song.place(bass, OUTRO, ChordProgression(OUTRO_BASS_CHORDS).bass(HELD, QUARTERS, BASS_LOW));
 
     const int pulse = song.addTrack("pulse", std::make_unique<SubtractiveInstrument>(pulsePatch()),
                                     TrackMix::level(0.7f).withPan(0.15f).withDelay(0.25f).withReverb(0.25f));

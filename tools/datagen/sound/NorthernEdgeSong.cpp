@@ -37,6 +37,8 @@ constexpr int PAD_LOW = 54;
 constexpr int ICE_LOW = 71;
 
 constexpr const char* INTRO_CHORDS = "Bm:4 G:4 D:4 A:4";
+// The strings come in under the intro's last two bars.
+constexpr const char* INTRO_STRINGS_CHORDS = "D:4 A:4";
 constexpr const char* PART_A_CHORDS = "Bm:4 G:4 D:4 A:4 Bm:4 G:4 D:4 A:4";
 constexpr const char* PART_B_CHORDS = "Em:4 G:4 Bm:4 F#:4 Em:4 G:4 Bm:4 F#:4";
 constexpr const char* BRIDGE_CHORDS = "Gmaj7:4 A:4 Bm:4 Bm:4 Gmaj7:4 A:4 F#sus4:4 F#:4";
@@ -158,12 +160,6 @@ drivingKick()
     patch.drive = 0.7f;
     return patch;
 }
-
-Phrase
-notes(const char* text, int stepsPerBeat)
-{
-    return Pattern(text, stepsPerBeat).phrase();
-}
 } // namespace
 
 Song
@@ -252,7 +248,7 @@ composeNorthernEdge()
 
     const int strings = song.addTrack("strings", std::make_unique<SubtractiveInstrument>(stringsPatch()),
                                       TrackMix::level(0.9f).withDuck(0.5f).withReverb(0.4f));
-    song.place(strings, INTRO + 2, ChordProgression("D:4 A:4").pad(PAD_LOW, 0.5f));
+    song.place(strings, INTRO + 2, ChordProgression(INTRO_STRINGS_CHORDS).pad(PAD_LOW, 0.5f));
     song.place(strings, PART_B, partB.pad(PAD_LOW, 0.7f));
     song.place(strings, BRIDGE, bridge.pad(PAD_LOW, 0.8f));
     song.place(strings, PART_B_AGAIN, partB.pad(PAD_LOW, 0.75f));

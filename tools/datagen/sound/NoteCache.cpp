@@ -5,6 +5,7 @@
 #include "sound/Prng.h"
 
 #include <cstring>
+#include <utility>
 
 namespace datagen::sound {
 
@@ -25,29 +26,41 @@ bitsOf(T value)
 }
 } // namespace
 
-NoteCache::NoteCache(const Instrument& instrumentIn, double secondsPerBeatIn, std::uint64_t seedIn)
-    : instrument(instrumentIn),
-      secondsPerBeat(secondsPerBeatIn),
-      seed(seedIn)
+void
+NoteCache::startTrack(const Instrument& instrumentIn, double secondsPerBeatIn, std::uint64_t seedIn)
 {
+    instrument = &instrumentIn;
+    secondsPerBeat = secondsPerBeatIn;
+    seed = seedIn;
+    slotOf.clear();
+    slotsUsed = 0;
+    storedSamples = 0;
 }
 
 const RenderedNote&
 NoteCache::render(const NoteEvent& note)
 {
     const Key key{note.midi, note.lengthBeats, note.velocity, note.glideFromMidi, note.toneOctaves};
-    const auto found = notes.find(key);
-    if (found != notes.end()) {
-        return found->second;
+    const auto found = slotOf.find(key);
+    if (found != slotOf.end()) {
+        return slots[found->second];
     }
-    instrument.render(note, note.lengthBeats * secondsPerBeat, Prng::mix(seed, hashKey(key)), latest);
+    const double gateS = note.lengthBeats * secondsPerBeat;
+    const std::uint64_t noteSeed = Prng::mix(seed, hashKey(key));
+    instrument->render(note, gateS, noteSeed, latest);
     const std::size_t size = latest.left.size() + latest.right.size();
     if (size > NOTE_LIMIT_SAMPLES || storedSamples + size > BUDGET_SAMPLES) {
-        // Not kept: the next render reuses the same buffer instead of taking fresh memory.
         return latest;
     }
+    if (slotsUsed == slots.size()) {
+        slots.emplace_back();
+    }
+    // Swapping hands the render to the slot and the slot's old memory to the next render.
+    RenderedNote& slot = slots[slotsUsed];
+    std::swap(slot, latest);
+    slotOf.emplace(key, slotsUsed++);
     storedSamples += size;
-    return notes.emplace(key, latest).first->second;
+    return slot;
 }
 
 std::uint64_t

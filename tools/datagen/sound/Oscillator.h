@@ -15,11 +15,11 @@ class Oscillator final {
 public:
     static constexpr int SINE_TABLE_SIZE = 4096;
 
-    // phase is where the cycle starts, in [0, 1).
-    explicit Oscillator(Wave wave, double phase = 0.0);
-
     // sin(2 pi cycles), from a table: fast and the same on every run.
     static float sine(double cycles);
+
+    // phase is where the cycle starts, in [0, 1).
+    explicit Oscillator(Wave wave, double phase = 0.0);
 
     // Defined below: it runs for every sample of every voice, so it must inline.
     float next(double frequencyHz);

@@ -156,6 +156,12 @@ Pattern::steps(const std::string& text)
     return result;
 }
 
+Phrase
+notes(const std::string& text, int stepsPerBeat)
+{
+    return Pattern(text, stepsPerBeat).phrase();
+}
+
 int
 Pattern::noteNumber(const std::string& name)
 {

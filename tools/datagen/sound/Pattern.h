@@ -28,18 +28,21 @@ struct Step {
 
 class Pattern final {
 public:
-    // Parses text whose steps are 1 / stepsPerBeat beats long.
-    Pattern(const std::string& text, int stepsPerBeat);
-
     // Splits text into steps; throws std::invalid_argument on a stray character.
     static std::vector<Step> steps(const std::string& text);
     // MIDI number of a note name such as "C4" (middle C), "F#2" or "Bb5".
     static int noteNumber(const std::string& name);
+
+    // Parses text whose steps are 1 / stepsPerBeat beats long.
+    Pattern(const std::string& text, int stepsPerBeat);
 
     const Phrase& phrase() const { return notes; }
 
 private:
     Phrase notes;
 };
+
+// The notes of a step pattern: shorthand for Pattern(text, stepsPerBeat).phrase().
+Phrase notes(const std::string& text, int stepsPerBeat);
 
 } // namespace datagen::sound

@@ -7,10 +7,10 @@ namespace datagen::sound {
 
 class Prng final {
 public:
-    explicit Prng(std::uint64_t seed);
-
-    // Mixes several values into one well-spread seed.
+    // Mixes two values into one well-spread seed.
     static std::uint64_t mix(std::uint64_t a, std::uint64_t b);
+
+    explicit Prng(std::uint64_t seed);
 
     std::uint64_t next();
     // Uniform in [0, 1).

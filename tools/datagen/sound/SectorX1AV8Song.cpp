@@ -38,6 +38,8 @@ constexpr const char* PEDAL_CHORDS = "Fm:32";
 constexpr const char* PART_A_CHORDS = "Fm:4 Db:4 Eb:4 C:4 Fm:4 Db:4 Eb:4 C:4";
 constexpr const char* PART_B_CHORDS = "Bbm:4 Db:4 Fm:4 C:4 Bbm:4 Db:4 Fm:4 C:4";
 constexpr const char* BREAK_CHORDS = "Dbmaj7:8 Eb:8 Fm:8 C7:8";
+// The arpeggio creeps back in over the second half of the break.
+constexpr const char* BREAK_SECOND_HALF_CHORDS = "Fm:8 C7:8";
 
 // Accents ('!') open the resonant filter; '~' slides into the note.
 constexpr const char* ACID_BASS = "R! . R 8 . R ~7 . | R . 8! R . ~5 R .";
@@ -155,12 +157,6 @@ riserPatch()
     patch.level = 0.3f;
     return patch;
 }
-
-Phrase
-notes(const char* text, int stepsPerBeat)
-{
-    return Pattern(text, stepsPerBeat).phrase();
-}
 } // namespace
 
 Song
@@ -252,7 +248,7 @@ composeSectorX1AV8()
                                   TrackMix::level(0.8f).withPan(-0.35f).withDuck(0.3f).withDelay(0.4f).withReverb(0.15f));
     song.place(arp, PART_A_AGAIN, partA.arpeggio(ARPEGGIO, SIXTEENTHS, ARP_LOW));
     song.place(arp, PART_B_AGAIN, partB.arpeggio(ARPEGGIO, SIXTEENTHS, ARP_LOW));
-    song.place(arp, BREAK + SECTION_BARS / 2, ChordProgression("Fm:8 C7:8").arpeggio(ARPEGGIO, SIXTEENTHS, ARP_LOW));
+    song.place(arp, BREAK + SECTION_BARS / 2, ChordProgression(BREAK_SECOND_HALF_CHORDS).arpeggio(ARPEGGIO, SIXTEENTHS, ARP_LOW));
     song.shapeVelocity(arp, BREAK + SECTION_BARS / 2, PART_A_AGAIN, 0.3f, 0.9f);
 
     const int pad = song.addTrack("pad", std::make_unique<SubtractiveInstrument>(padPatch()),

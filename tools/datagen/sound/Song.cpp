@@ -35,6 +35,7 @@ Song::addTrack(const std::string& name, std::unique_ptr<Instrument> instrument, 
 void
 Song::place(int track, int bar, const Phrase& phrase)
 {
+    checkBar(bar);
     Track& target = trackAt(track);
     for (NoteEvent note : phrase.notes) {
         note.beat += barBeat(bar);
@@ -48,6 +49,8 @@ Song::repeat(int track, int bar, int barCount, const Phrase& phrase)
     if (phrase.lengthBeats <= EPSILON_BEATS) {
         throw std::invalid_argument("cannot repeat an empty phrase in " + title);
     }
+    checkBar(bar);
+    checkBar(bar + barCount - 1);
     Track& target = trackAt(track);
     const double start = barBeat(bar);
     const double end = barBeat(bar + barCount);
@@ -99,12 +102,6 @@ Song::lengthSamples() const
     return static_cast<std::size_t>(std::llround(samplesPerBeat() * beatsPerBar * bars));
 }
 
-double
-Song::lengthSeconds() const
-{
-    return static_cast<double>(lengthSamples()) / SAMPLE_RATE_HZ;
-}
-
 Track&
 Song::trackAt(int track)
 {
@@ -112,6 +109,14 @@ Song::trackAt(int track)
         throw std::out_of_range("no track " + std::to_string(track) + " in " + title);
     }
     return tracks[static_cast<std::size_t>(track)];
+}
+
+void
+Song::checkBar(int bar) const
+{
+    if (bar < 0 || bar >= bars) {
+        throw std::out_of_range("bar " + std::to_string(bar) + " is outside " + title);
+    }
 }
 
 } // namespace datagen::sound

@@ -68,9 +68,10 @@ public:
     // Adds a track and returns its index for place, repeat and the automation calls.
     int addTrack(const std::string& name, std::unique_ptr<Instrument> instrument, const TrackMix& mix);
     // Places a phrase with its beat 0 on the first beat of bar (counted from 0).
+    // Throws std::out_of_range for a bar outside the song.
     void place(int track, int bar, const Phrase& phrase);
-    // Places a phrase back to back over the given bars; the last copy is cut to fit.
-    void repeat(int track, int bar, int bars, const Phrase& phrase);
+    // Places a phrase back to back over barCount bars from bar; the last copy is cut to fit.
+    void repeat(int track, int bar, int barCount, const Phrase& phrase);
     // Opens or closes a track's filter gradually over bars [fromBar, toBar).
     void sweepTone(int track, int fromBar, int toBar, float fromOctaves, float toOctaves);
     // Scales a track's velocities gradually over bars [fromBar, toBar): fades and swells.
@@ -78,17 +79,14 @@ public:
     void setEffects(const EffectSettings& settings) { effectSettings = settings; }
 
     const std::string& getTitle() const { return title; }
-    double getBpm() const { return bpm; }
-    int getBars() const { return bars; }
-    int getBeatsPerBar() const { return beatsPerBar; }
     double samplesPerBeat() const;
     std::size_t lengthSamples() const;
-    double lengthSeconds() const;
     const std::vector<Track>& getTracks() const { return tracks; }
     const EffectSettings& getEffects() const { return effectSettings; }
 
 private:
     Track& trackAt(int track);
+    void checkBar(int bar) const;
     double barBeat(int bar) const { return static_cast<double>(bar) * beatsPerBar; }
 
     std::string title;

@@ -137,7 +137,7 @@ renderBonk()
         decays[m] = decayFactor(BAR_MODE_DECAYS_S[m]);
     }
     Oscillator thump(Wave::Sine);
-    double thumpLevel = THUMP_LEVEL;
+    double thumpLevel = 1.0;
     const double thumpDecay = decayFactor(BONK_THUMP_DECAY_S);
     double clickLevel = BONK_CLICK_LEVEL;
     const double clickDecay = decayFactor(BONK_CLICK_DECAY_S);

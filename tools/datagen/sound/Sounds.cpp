@@ -3,8 +3,8 @@
 
 #include "sound/Mixer.h"
 #include "sound/OggWriter.h"
-#include "sound/SoundEffects.h"
 #include "sound/Songs.h"
+#include "sound/SoundEffects.h"
 #include "sound/WavWriter.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ writeSounds(const std::string& root)
         for (const EffectFile& effect : EFFECTS) {
             allWritten = writeEffect(soundFolder, effect) && allWritten;
         }
-        // Composing is quick; the songs are all written out first so the mixer
+        // Composing is quick; all the songs are composed first so the mixer
         // can take the memory for the longest one once and reuse it.
         std::vector<sound::Song> songs;
         std::size_t longest = 0;
@@ -108,7 +108,7 @@ writeSounds(const std::string& root)
             allWritten = writeMusic(musicFolder / MUSIC_TRACKS[i].fileName, songs[i], mixer) && allWritten;
         }
     } catch (const std::exception& error) {
-        // Only a mistake in a song's own text (a bad note or chord name) gets here.
+        // A mistake in a song's own text (a bad note or chord name) or a lack of memory ends up here.
         std::cerr << "datagen: sound generation failed: " << error.what() << '\n';
         return false;
     }

@@ -27,5 +27,6 @@ set(SOURCES
     tools/datagen/sound/Sounds.cpp
     tools/datagen/sound/StereoDelay.cpp
     tools/datagen/sound/SubtractiveInstrument.cpp
+    tools/datagen/sound/VorbisStream.cpp
     tools/datagen/sound/WavWriter.cpp
 )
