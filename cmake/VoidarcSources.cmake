@@ -1,6 +1,7 @@
-# Unlisted sources stop the configure step; set to WARNING while files are in flux.
+# Unlisted sources stop the configure step (pass -DVOIDARC_UNLISTED_SOURCE_LEVEL=WARNING
+# to only warn while moving files around).
 if(NOT DEFINED VOIDARC_UNLISTED_SOURCE_LEVEL)
-  set(VOIDARC_UNLISTED_SOURCE_LEVEL WARNING)
+  set(VOIDARC_UNLISTED_SOURCE_LEVEL FATAL_ERROR)
 endif()
 
 # Source lists are written out by hand in each folder's sources.cmake; this

@@ -14,7 +14,7 @@ VOIDARC_BUILD_PACKAGES=(
 )
 # What the tests need on top: GoogleTest, an X server, synthesized input and screenshots.
 VOIDARC_TEST_PACKAGES=(
-  libgtest-dev xvfb xauth xdotool imagemagick
+  libgtest-dev xvfb xauth xdotool imagemagick libx11-dev
 )
 
 voidarc_as_root() {

@@ -1,18 +1,13 @@
-// Voidarc's entry point.
-#include <SDL.h>
-
+// Voidarc's entry point: start-up, the menus and matches, shut-down.
 #include <cstdlib>
 #include <ctime>
 
+#include "app/Game.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
-#include "match/Match.h"
 
 namespace {
 constexpr const char* SETTINGS_FILE = "Voidarc.ini";
-// Until the menus choose them: Helix against Helix in the Loren Galaxy.
-constexpr int LOREN_GALAXY_LEVEL = 3;
-constexpr int HELIX_SHIP = 1;
 }
 
 int
@@ -26,12 +21,8 @@ main(int, char**)
 
     {
         AudioManager audio;
-        {
-            Match match;
-            if (match.setup(&settings, &audio, LOREN_GALAXY_LEVEL, HELIX_SHIP, HELIX_SHIP)) {
-                match.run();
-            }
-        }
+        Game game(settings, audio);
+        game.run();
         settings.shutdown();
     }
     return EXIT_SUCCESS;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Helix against Helix from the keyboard: after the countdown both ships sit at their
-# start places with full health bars; held keys make them fly, trace each other and
-# fire until both bars show damage; Escape then ends the game with exit code 0.
+# Helix against Helix from the keyboard: through the menus to the Loren Galaxy, after
+# the countdown both ships sit at their start places with full health bars; held keys
+# make them fly, trace each other and fire until both bars show damage; Escape returns
+# to the menus and quits from there with exit code 0.
 set -euo pipefail
 run_dir="$1"
 artifacts="$2"
@@ -27,6 +28,17 @@ trap 'release_keys; e2e_cleanup_patiently' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 e2e_start_game "$scratch"
 window="$(e2e_wait_window)"
+e2e_focus "$window"
+
+# Main menu, Play; both pilots move to Helix (the second ship of the grid) and
+# confirm; three sectors down is the Loren Galaxy; staging; the fight.
+e2e_wait_menus "$window" 1024 768 "$artifacts/splash.png"
+e2e_reach_main_menu "$window" 768 "$artifacts/main-menu.png"
+e2e_keys Return
+e2e_keys Down Up Right Left Left h j y g j
+e2e_keys Return x
+e2e_keys Down Down Down Return
+e2e_keys Return
 
 helix_frame_image() {
   awk -v n="$1" 'NR == n + 1 { print $6 }' "$scratch/Data/Ships/Helix/Helix.dat"
@@ -98,11 +110,13 @@ done
 release_keys
 [ -n "$damaged" ] || e2e_fail "the ships fired for 6 s without both health bars showing damage"
 
-# Held until the game has gone: the match reads held keys once a frame, and a
-# sanitized build's frames can outlast a quick tap.
-xdotool keydown --window "$window" Escape
-# Not in a command substitution: only this shell can reap the game.
-e2e_wait_exit 10 > "$artifacts/exit-code"
-e2e_expect "exit code" "0" "$(cat "$artifacts/exit-code")"
+# Escape leaves the fight for the main menu, where Escape cuts the intro short and
+# a second one quits.
+e2e_keys Escape
+e2e_wait_menus "$window" 1024 768 "$artifacts/back.png"
+e2e_reach_main_menu "$window" 768 "$artifacts/back.png"
+e2e_keys Escape
+e2e_await_exit 15
+e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
 [ ! -s "$scratch/Error.log" ] || e2e_fail "the match logged problems: $(cat "$scratch/Error.log")"
 e2e_pass

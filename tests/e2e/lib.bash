@@ -36,25 +36,25 @@ e2e_expect_log_line() {
   grep -qE "^[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} - " "$log" || e2e_fail "log line is not stamped"
 }
 
-# Starts a private Xvfb on a free display, exports DISPLAY and stops it on exit.
+# Starts a private Xvfb on a display it picks itself (so parallel runs never
+# share one), exports DISPLAY and stops it on exit.
 e2e_start_xvfb() {
   local size="${1:-1280x1024x24}"
-  local display
-  for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
-    E2E_XVFB_PID=$!
-    local tries
-    for tries in $(seq 1 50); do
-      if xdpyinfo -display ":$display" >/dev/null 2>&1 || [ -e "/tmp/.X11-unix/X$display" ]; then
-        export DISPLAY=":$display"
-        trap e2e_cleanup EXIT
-        return 0
-      fi
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+  local number_file tries
+  number_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  trap e2e_cleanup EXIT
+  for tries in $(seq 1 100); do
+    if [ -s "$number_file" ]; then
+      export DISPLAY=":$(tr -dc '0-9' < "$number_file")"
+      rm -f "$number_file"
+      return 0
+    fi
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$number_file"
   e2e_fail "could not start Xvfb"
 }
 
@@ -68,7 +68,10 @@ e2e_cleanup() {
 # Starts the game in SCRATCH on the X server (no audio device needed).
 e2e_start_game() {
   local scratch="$1"
-  (cd "$scratch" && SDL_AUDIODRIVER=dummy exec ./voidarc) &
+  # Leak checking stays with the unit tests: at exit the X11 client libraries
+  # report caches of their own, from modules already unloaded and so beyond
+  # any suppression, which would turn every exit code into a failure.
+  (cd "$scratch" && SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec ./voidarc) &
   E2E_GAME_PID=$!
 }
 
@@ -87,26 +90,11 @@ e2e_wait_window() {
   e2e_fail "no Voidarc window"
 }
 
-# Waits for the game to exit (up to SECONDS) and prints its exit code.
-e2e_wait_exit() {
-  local seconds="${1:-10}" tries
-  for tries in $(seq 1 $((seconds * 10))); do
-    if ! kill -0 "$E2E_GAME_PID" 2>/dev/null; then
-      local status=0
-      wait "$E2E_GAME_PID" || status=$?
-      E2E_GAME_PID=""
-      echo "$status"
-      return 0
-    fi
-    sleep 0.1
-  done
-  e2e_fail "the game did not exit within ${seconds}s"
-}
-
 # Saves a screenshot of WINDOW as PNG.
 e2e_screenshot() {
   local window="$1" file="$2"
-  import -window "$window" "$file" 2>/dev/null || e2e_fail "screenshot of $window failed"
+  # import can wait forever on a window that goes away while it reads it.
+  timeout 20 import -window "$window" "$file" 2>/dev/null || e2e_fail "screenshot of $window failed"
 }
 
 # Prints the colour of pixel (X, Y) of a PNG as "R,G,B" (0-255).
@@ -120,15 +108,6 @@ e2e_focus() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
 }
 
-# Presses and releases one key (xdotool key names: Return, Escape, Up, period ...),
-# held long enough for the game to see it in at least one frame.
-e2e_key() {
-  local key="$1"
-  xdotool keydown "$key"
-  sleep 0.12
-  xdotool keyup "$key"
-  sleep 0.12
-}
 
 # Stops the game first and then the X server, each with a bounded wait: a game whose
 # X server vanishes under it can hang in its exit handlers, so it is asked to stop

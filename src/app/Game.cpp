@@ -1,0 +1,189 @@
+// Outer loop over menus and matches, the menu loop and the switch between screens.
+#include "app/Game.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/LoadingScreen.h"
+#include "app/Settings.h"
+#include "audio/AudioManager.h"
+#include "match/Match.h"
+#include "menus/CreditsMenu.h"
+#include "menus/InstructionsMenu.h"
+#include "menus/LevelSelectMenu.h"
+#include "menus/MainMenu.h"
+#include "menus/MenuSet.h"
+#include "menus/OptionsMenu.h"
+#include "menus/ScreenState.h"
+#include "menus/ShipSelectMenu.h"
+#include "menus/SplashMenu.h"
+#include "menus/StagingMenu.h"
+
+namespace {
+
+constexpr const char* MENU_MUSIC_FILE = "Data/Music/LoveLikeWinter.ogg";
+constexpr int STAGING_FADE_MS = 1000;
+constexpr int FIRST_PROGRESS = 0;
+constexpr int PLAYER_1 = 1;
+constexpr int PLAYER_2 = 2;
+
+float
+ticksMs()
+{
+    return static_cast<float>(SDL_GetTicks());
+}
+
+} // namespace
+
+Game::Game(Settings& gameSettings, AudioManager& gameAudio)
+    : settings(gameSettings)
+    , audio(gameAudio)
+    , state(SCREEN_SPLASH)
+    , previousState(SCREEN_SPLASH)
+{
+}
+
+void
+Game::run()
+{
+    while (state != SCREEN_QUIT) {
+        int level = 0;
+        int firstShip = 0;
+        int secondShip = 0;
+        {
+            LoadingScreen loading;
+            loading.init(settings.getScreen());
+            loading.showProgress(FIRST_PROGRESS);
+            auto menus = std::make_unique<MenuSet>();
+            menus->load(settings.getScreen(), &settings, &audio, loading);
+            audio.music.load(MENU_MUSIC_FILE);
+            enterMenus(*menus);
+            runMenus(*menus);
+            if (state != SCREEN_QUIT) {
+                loading.showLoading();
+            }
+            level = menus->getLevelSelectMenu().getLevel();
+            firstShip = menus->getShipSelectMenu().getPlayer1Ship();
+            secondShip = menus->getShipSelectMenu().getPlayer2Ship();
+            // The screens go first, then the loading screen at the end of this block.
+            current = nullptr;
+            menus.reset();
+        }
+        if (state == SCREEN_START_MATCH) {
+            playMatch(level, firstShip, secondShip);
+            state = SCREEN_MAIN_MENU;
+        }
+        firstPass = false;
+    }
+}
+
+void
+Game::enterMenus(MenuSet& menus)
+{
+    if (firstPass) {
+        current = &menus.getSplashMenu();
+        current->setState(SCREEN_SPLASH);
+    } else {
+        current = &menus.getMainMenu();
+        current->setState(SCREEN_MAIN_MENU);
+    }
+}
+
+void
+Game::menuTurn(MenuSet& menus, float elapsedMs)
+{
+    if (current == nullptr) {
+        enterMenus(menus);
+    }
+    if (state == SCREEN_STAGING) {
+        audio.music.fadeOut(STAGING_FADE_MS);
+    } else if (settings.isMusicOn()) {
+        audio.music.play();
+    }
+
+    current->update(elapsedMs);
+    SDL_Surface* screen = settings.getScreen();
+    const bool locked = screen != nullptr && SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) == 0;
+    current->clear();
+    state = current->getState();
+    if (state != previousState) {
+        previousState = state;
+        switchScreen(menus, state);
+        // The screen now current runs in this same turn, so the one it replaced is
+        // never drawn again.
+        current->update(elapsedMs);
+    }
+    current->draw();
+    if (locked) {
+        SDL_UnlockSurface(screen);
+    }
+    if (screen != nullptr) {
+        SDL_Flip(screen);
+    }
+}
+
+void
+Game::switchScreen(MenuSet& menus, int code)
+{
+    switch (code) {
+    case SCREEN_MAIN_MENU:
+        current = &menus.getMainMenu();
+        break;
+    case SCREEN_INSTRUCTIONS:
+        current = &menus.getInstructionsMenu();
+        break;
+    case SCREEN_OPTIONS:
+        current = &menus.getOptionsMenu();
+        break;
+    case SCREEN_CREDITS:
+        current = &menus.getCreditsMenu();
+        break;
+    case SCREEN_SHIP_SELECT:
+        current = &menus.getShipSelectMenu();
+        break;
+    case SCREEN_LEVEL_SELECT:
+        current = &menus.getLevelSelectMenu();
+        break;
+    case SCREEN_SPLASH:
+        current = &menus.getSplashMenu();
+        break;
+    case SCREEN_STAGING:
+        current = &menus.getStagingMenu();
+        break;
+    default:
+        return;
+    }
+    current->setState(code);
+    if (code == SCREEN_SHIP_SELECT) {
+        menus.getShipSelectMenu().reset();
+    } else if (code == SCREEN_STAGING) {
+        StagingMenu& staging = menus.getStagingMenu();
+        const ShipSelectMenu& ships = menus.getShipSelectMenu();
+        staging.setLevel(menus.getLevelSelectMenu().getLevel());
+        staging.setShip(ships.getPlayer1Ship(), PLAYER_1);
+        staging.setShip(ships.getPlayer2Ship(), PLAYER_2);
+    }
+}
+
+void
+Game::runMenus(MenuSet& menus)
+{
+    float previousTick = ticksMs();
+    while (state != SCREEN_QUIT && state != SCREEN_START_MATCH) {
+        const float tick = ticksMs();
+        const float elapsedMs = tick - previousTick;
+        previousTick = tick;
+        menuTurn(menus, elapsedMs);
+    }
+}
+
+void
+Game::playMatch(int level, int firstShip, int secondShip)
+{
+    // A match holds every object of the fight; it lives on the heap, not the stack.
+    auto match = std::make_unique<Match>();
+    if (match->setup(&settings, &audio, level, firstShip, secondShip)) {
+        match->run();
+    }
+}

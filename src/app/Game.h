@@ -1,0 +1,44 @@
+// The program's flow: the menus built behind the loading screen, the menu loop that
+// moves between screens by their codes, and the matches started from it.
+#pragma once
+
+class AudioManager;
+class BaseMenu;
+class MenuSet;
+class Settings;
+
+// Lives for the whole run next to the settings and the audio, which it borrows.
+class Game final {
+public:
+    Game(Settings& gameSettings, AudioManager& gameAudio);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Passes of menus and matches until a screen asks to quit (screen code 4).
+    void run();
+
+    // Makes the first screen of a pass current: the splash screen on the first
+    // pass, the main menu afterwards.
+    void enterMenus(MenuSet& menus);
+    // One turn of the menu loop, elapsedMs after the previous turn: music, the
+    // current screen's update, a switch when its code changed, then draw and flip.
+    void menuTurn(MenuSet& menus, float elapsedMs);
+    // Makes the screen of a code current, gives it that code and performs its
+    // hand-over calls. Quit, start the match and unknown codes keep the current screen.
+    void switchScreen(MenuSet& menus, int code);
+
+    int getState() const { return state; }
+    BaseMenu* getCurrent() const { return current; }
+
+private:
+    void runMenus(MenuSet& menus);
+    void playMatch(int level, int firstShip, int secondShip);
+
+    Settings& settings;
+    AudioManager& audio;
+    int state;
+    // The code of the last switch; kept across passes.
+    int previousState;
+    bool firstPass = true;
+    BaseMenu* current = nullptr;
+};

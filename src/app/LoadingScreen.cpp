@@ -1,0 +1,113 @@
+// Loading screen: picture, text and progress bar.
+#include "app/LoadingScreen.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr const char* FONT_FILE = "Data/Font/NASALIZA.TTF";
+constexpr int FONT_POINTS = 80;
+constexpr const char* ANIMATION_FILE = "Data/Menu/Loading/LoadingMenu.dat";
+constexpr int PICTURE_FRAME = 1;
+constexpr const char* TEXT = "Loading...";
+
+constexpr int RED = 0;
+constexpr int GREEN = 150;
+constexpr int BLUE = 200;
+
+constexpr int MARGIN_PX = 25;
+constexpr int TEXT_OFFSET_FROM_BOTTOM_PX = 150;
+constexpr int BAR_OFFSET_FROM_BOTTOM_PX = 65;
+constexpr int BAR_HEIGHT_PX = 40;
+constexpr int BAR_BORDER_PX = 3;
+constexpr double FULL_PERCENT = 100.0;
+
+Sint16
+toCorner(int value)
+{
+    return static_cast<Sint16>(
+        std::clamp(value, int{std::numeric_limits<Sint16>::min()}, int{std::numeric_limits<Sint16>::max()}));
+}
+
+Uint16
+toExtent(int value)
+{
+    return static_cast<Uint16>(std::clamp(value, 0, int{std::numeric_limits<Uint16>::max()}));
+}
+
+} // namespace
+
+SDL_Rect
+LoadingScreen::barRect(int screenWidth, int screenHeight)
+{
+    return SDL_Rect{toCorner(MARGIN_PX), toCorner(screenHeight - BAR_OFFSET_FROM_BOTTOM_PX),
+                    toExtent(screenWidth - 2 * MARGIN_PX), toExtent(BAR_HEIGHT_PX)};
+}
+
+SDL_Rect
+LoadingScreen::unfilledRect(int screenWidth, int screenHeight, int percent)
+{
+    const int barWidth = screenWidth - 2 * MARGIN_PX;
+    const int inside = barWidth - 2 * BAR_BORDER_PX;
+    const int width =
+        static_cast<int>(static_cast<double>(inside) * (FULL_PERCENT - static_cast<double>(percent)) / FULL_PERCENT);
+    return SDL_Rect{toCorner(MARGIN_PX + barWidth - width - BAR_BORDER_PX),
+                    toCorner(screenHeight - BAR_OFFSET_FROM_BOTTOM_PX + BAR_BORDER_PX), toExtent(width),
+                    toExtent(BAR_HEIGHT_PX - 2 * BAR_BORDER_PX)};
+}
+
+void
+LoadingScreen::init(SDL_Surface* mainScreen)
+{
+    screen = mainScreen;
+    font.open(screen, FONT_FILE, FONT_POINTS);
+    font.setEncoding(Font::UTF8);
+    font.setColor(RED, GREEN, BLUE);
+    frames.load(ANIMATION_FILE, screen);
+    sprite.init(&frames, nullptr);
+    sprite.setFirstFrame(PICTURE_FRAME);
+    sprite.setFrame(PICTURE_FRAME);
+    sprite.setLastFrame(PICTURE_FRAME);
+}
+
+void
+LoadingScreen::showProgress(int percent)
+{
+    if (screen == nullptr) {
+        return;
+    }
+    // Anything outside 0-100 would paint the black part outside the bar.
+    const int shown = std::clamp(percent, 0, static_cast<int>(FULL_PERCENT));
+    SDL_Rect bar = barRect(screen->w, screen->h);
+    SDL_Rect unfilled = unfilledRect(screen->w, screen->h, shown);
+    const bool locked = SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) == 0;
+    drawPictureAndText();
+    SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, RED, GREEN, BLUE));
+    SDL_FillRect(screen, &unfilled, SDL_MapRGB(screen->format, 0, 0, 0));
+    if (locked) {
+        SDL_UnlockSurface(screen);
+    }
+    SDL_Flip(screen);
+}
+
+void
+LoadingScreen::showLoading()
+{
+    if (screen == nullptr) {
+        return;
+    }
+    const bool locked = SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) == 0;
+    drawPictureAndText();
+    if (locked) {
+        SDL_UnlockSurface(screen);
+    }
+    SDL_Flip(screen);
+}
+
+void
+LoadingScreen::drawPictureAndText()
+{
+    sprite.draw(screen->w / 2, screen->h / 2);
+    font.drawBlended(TEXT, MARGIN_PX, screen->h - TEXT_OFFSET_FROM_BOTTOM_PX);
+}

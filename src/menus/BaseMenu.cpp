@@ -1,0 +1,287 @@
+// Tables, fonts and the one-action-per-press rule shared by every menu screen.
+#include "menus/BaseMenu.h"
+
+#include <algorithm>
+
+#include "graphics/Sprite.h"
+#include "graphics/SpriteBase.h"
+
+namespace {
+
+constexpr const char* SMALL_FONT_FILE = "Data/Font/ARIAL.TTF";
+constexpr int SMALL_FONT_POINTS = 12;
+constexpr const char* MEDIUM_FONT_FILE = "Data/Font/ARIAL.TTF";
+constexpr int MEDIUM_FONT_POINTS = 20;
+constexpr const char* LARGE_FONT_FILE = "Data/Font/NASALIZA.TTF";
+constexpr int LARGE_FONT_POINTS = 80;
+constexpr int LARGE_FONT_RED = 0;
+constexpr int LARGE_FONT_GREEN = 150;
+constexpr int LARGE_FONT_BLUE = 200;
+
+} // namespace
+
+std::vector<std::string>
+BaseMenu::wrapText(const std::string& text, int lineWidth, int lineCount)
+{
+    std::vector<std::string> lines(static_cast<std::size_t>(std::max(lineCount, 0)));
+    if (lineWidth <= 0) {
+        return lines;
+    }
+    const long length = static_cast<long>(text.size());
+    const long limit = static_cast<long>(lineWidth) * lineCount;
+    const long width = lineWidth;
+    long pos = 0;
+    for (std::string& line : lines) {
+        if (pos >= length || pos >= limit) {
+            break;
+        }
+        if (pos >= length - width) {
+            line = text.substr(static_cast<std::size_t>(pos));
+            pos = length;
+            continue;
+        }
+        const std::size_t space = text.rfind(' ', static_cast<std::size_t>(pos + width));
+        if (space == std::string::npos || static_cast<long>(space) < pos) {
+            // A word longer than a whole line: cut it, so that every line makes progress.
+            line = text.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(width));
+            pos += width;
+        } else {
+            line = text.substr(static_cast<std::size_t>(pos), space - static_cast<std::size_t>(pos));
+            pos = static_cast<long>(space) + 1;
+        }
+    }
+    if (!lines.empty() && lines.back().size() > static_cast<std::size_t>(lineWidth)) {
+        lines.back().resize(static_cast<std::size_t>(lineWidth));
+    }
+    return lines;
+}
+
+BaseMenu::BaseMenu(int spriteEntries, int textEntries)
+    : sprites(static_cast<std::size_t>(std::max(spriteEntries, 0)))
+    , spriteCount(std::max(spriteEntries, 0))
+    , texts(static_cast<std::size_t>(std::max(textEntries, 0)))
+    , textCount(std::max(textEntries, 0))
+{
+}
+
+void
+BaseMenu::load(SDL_Surface* mainScreen)
+{
+    screen = mainScreen;
+    sprites.assign(static_cast<std::size_t>(spriteCount), SpriteEntry{});
+    texts.assign(static_cast<std::size_t>(textCount), TextEntry{});
+
+    smallFont.open(screen, SMALL_FONT_FILE, SMALL_FONT_POINTS);
+    mediumFont.open(screen, MEDIUM_FONT_FILE, MEDIUM_FONT_POINTS);
+    mediumFont.setEncoding(Font::UTF8);
+    mediumFont.setBold();
+    largeFont.open(screen, LARGE_FONT_FILE, LARGE_FONT_POINTS);
+    largeFont.setEncoding(Font::UTF8);
+    largeFont.setColor(LARGE_FONT_RED, LARGE_FONT_GREEN, LARGE_FONT_BLUE);
+}
+
+void
+BaseMenu::draw()
+{
+    for (const SpriteEntry& entry : sprites) {
+        if (entry.sprite != nullptr) {
+            entry.sprite->drawPart(static_cast<int>(entry.x), static_cast<int>(entry.y), static_cast<int>(entry.srcX),
+                                   static_cast<int>(entry.srcY), static_cast<int>(entry.width),
+                                   static_cast<int>(entry.height));
+        }
+    }
+    for (const TextEntry& entry : texts) {
+        if (!entry.visible) {
+            continue;
+        }
+        const int x = static_cast<int>(entry.x);
+        const int y = static_cast<int>(entry.y);
+        if (entry.font == LARGE_FONT || entry.font == MEDIUM_FONT) {
+            fontOf(entry.font).drawBlended(entry.text, x, y);
+        } else {
+            smallFont.drawSolid(entry.text, x, y);
+        }
+    }
+}
+
+void
+BaseMenu::clear()
+{
+    if (screen != nullptr) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    }
+}
+
+const BaseMenu::SpriteEntry&
+BaseMenu::getSpriteEntry(int entry) const
+{
+    return sprites.at(static_cast<std::size_t>(entry));
+}
+
+const BaseMenu::TextEntry&
+BaseMenu::getTextEntry(int entry) const
+{
+    return texts.at(static_cast<std::size_t>(entry));
+}
+
+bool
+BaseMenu::pollPress()
+{
+    input.poll();
+    if (input.isReady()) {
+        return true;
+    }
+    input.reset();
+    return false;
+}
+
+bool
+BaseMenu::isBackPressed() const
+{
+    return input.isEscape() || input.isP1Special();
+}
+
+bool
+BaseMenu::isConfirmPressed() const
+{
+    return input.isEnter() || input.isP1Secondary();
+}
+
+void
+BaseMenu::bindSprites(SpriteBase& frames, const std::string& fileName, const std::vector<Sprite*>& inTableOrder)
+{
+    frames.load(fileName, screen);
+    const std::size_t bound = std::min(inTableOrder.size(), sprites.size());
+    for (std::size_t entry = 0; entry < bound; ++entry) {
+        sprites[entry].sprite = inTableOrder[entry];
+        inTableOrder[entry]->init(&frames, nullptr);
+    }
+}
+
+void
+BaseMenu::setFrames(int entry, int first, int current, int last)
+{
+    Sprite* sprite = spriteEntry(entry).sprite;
+    if (sprite != nullptr) {
+        sprite->setFirstFrame(first);
+        sprite->setFrame(current);
+        sprite->setLastFrame(last);
+    }
+}
+
+void
+BaseMenu::setFixedFrame(int entry, int frame)
+{
+    setFrames(entry, frame, frame, frame);
+}
+
+void
+BaseMenu::placeSprite(int entry, float x, float y)
+{
+    SpriteEntry& placed = spriteEntry(entry);
+    placed.x = x;
+    placed.y = y;
+}
+
+void
+BaseMenu::setSpriteAlpha(int entry, int alpha)
+{
+    Sprite* sprite = spriteEntry(entry).sprite;
+    if (sprite != nullptr) {
+        sprite->setAlpha(alpha);
+    }
+}
+
+BaseMenu::SpriteEntry&
+BaseMenu::spriteEntry(int entry)
+{
+    return sprites.at(static_cast<std::size_t>(entry));
+}
+
+void
+BaseMenu::setLabel(int entry, const std::string& text, float x, float y, int font)
+{
+    TextEntry& label = textEntry(entry);
+    label.text = text;
+    label.x = x;
+    label.y = y;
+    label.font = font;
+    label.visible = true;
+}
+
+BaseMenu::TextEntry&
+BaseMenu::textEntry(int entry)
+{
+    return texts.at(static_cast<std::size_t>(entry));
+}
+
+int
+BaseMenu::labelWidth(int entry) const
+{
+    const TextEntry& label = getTextEntry(entry);
+    return fontOf(label.font).textWidth(label.text);
+}
+
+int
+BaseMenu::labelHeight(int entry) const
+{
+    const TextEntry& label = getTextEntry(entry);
+    return fontOf(label.font).textHeight(label.text);
+}
+
+void
+BaseMenu::centreLabelOn(int entry, int centreX)
+{
+    textEntry(entry).x = static_cast<float>(centreX - labelWidth(entry) / 2);
+}
+
+void
+BaseMenu::centreLabelOnScreen(int entry)
+{
+    textEntry(entry).x = static_cast<float>((getScreenWidth() - labelWidth(entry)) / 2);
+}
+
+void
+BaseMenu::rightAlignLabel(int entry, int rightEdge)
+{
+    textEntry(entry).x = static_cast<float>(rightEdge - labelWidth(entry));
+}
+
+void
+BaseMenu::wrapIntoLabels(const std::string& text, int firstEntry, int lineCount, int lineWidth)
+{
+    const std::vector<std::string> lines = wrapText(text, lineWidth, lineCount);
+    for (int line = 0; line < lineCount; ++line) {
+        textEntry(firstEntry + line).text = lines[static_cast<std::size_t>(line)];
+    }
+}
+
+int
+BaseMenu::getScreenWidth() const
+{
+    return screen != nullptr ? screen->w : 0;
+}
+
+int
+BaseMenu::getScreenHeight() const
+{
+    return screen != nullptr ? screen->h : 0;
+}
+
+Font&
+BaseMenu::fontOf(int font)
+{
+    return const_cast<Font&>(static_cast<const BaseMenu*>(this)->fontOf(font));
+}
+
+const Font&
+BaseMenu::fontOf(int font) const
+{
+    if (font == LARGE_FONT) {
+        return largeFont;
+    }
+    if (font == MEDIUM_FONT) {
+        return mediumFont;
+    }
+    return smallFont;
+}

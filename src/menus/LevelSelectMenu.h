@@ -1,0 +1,42 @@
+// Level selection: a vertical carousel of the six sectors with their names,
+// descriptions and a looping preview of each sector's hazard.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "graphics/Sprite.h"
+#include "graphics/SpriteBase.h"
+#include "menus/BaseMenu.h"
+#include "menus/Roster.h"
+
+class LevelSelectMenu final : public BaseMenu {
+public:
+    LevelSelectMenu();
+    ~LevelSelectMenu() = default;
+
+    void load(SDL_Surface* mainScreen) override;
+    void update(float elapsedMs) override;
+
+    // The sector in the middle of the carousel, 0-5 after any update.
+    int getLevel() const { return level; }
+
+private:
+    void readKeys();
+    void turnCarousel();
+    void showTexts();
+    void showPreview();
+
+    SpriteBase frames;
+    Sprite background;
+    Sprite highlight;
+    Sprite hazardFrame;
+    Sprite sectorFrame;
+    Sprite preview;
+    Sprite centreFrame;
+    std::array<Sprite, Roster::LEVEL_COUNT> levelPictures;
+    std::int32_t level = 0;
+    // The sprite-table entries of the six level pictures, by level index.
+    std::array<int, Roster::LEVEL_COUNT> carousel;
+    std::int32_t previewLevel;
+};

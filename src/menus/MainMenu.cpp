@@ -1,0 +1,266 @@
+// Main menu: intro, the scrolling band and the five entries.
+#include "menus/MainMenu.h"
+
+#include <vector>
+
+#include "menus/ScreenState.h"
+
+namespace {
+
+constexpr const char* ANIMATION_FILE = "Data/Menu/Main/MainMenu.dat";
+constexpr const char* VERSION = "1.2.3";
+constexpr const char* MAKER_NOTICE = "Made with care by the Voidarc contributors";
+
+constexpr int BAND_A_ENTRY = 0;
+constexpr int BAND_B_ENTRY = 1;
+constexpr int TITLE_BACK_ENTRY = 2;
+constexpr int TITLE_ENTRY = 3;
+constexpr int FIRST_ENTRY_ENTRY = 4;
+constexpr int SPRITE_ENTRIES = 9;
+constexpr int VERSION_LABEL = 0;
+constexpr int NOTICE_LABEL = 1;
+constexpr int TEXT_ENTRIES = 2;
+
+constexpr int BAND_FRAME = 1;
+constexpr int TITLE_FRAME = 2;
+constexpr int TITLE_BACK_FRAME = 13;
+
+constexpr float BAND_Y_PX = 116.0f;
+constexpr float TITLE_Y_PX = 120.0f;
+// How far below their resting places the title pictures start the intro.
+constexpr float INTRO_DROP_PX = 200.0f;
+constexpr float INTRO_MS = 4000.0f;
+constexpr float BAND_WINDOW_WIDTH_PX = 966.0f;
+
+// A copy of the band enters at this source x, hands over to the other copy at the
+// second value and leaves at the third.
+constexpr float BAND_ENTER_SRC_X_PX = -750.0f;
+constexpr float BAND_HANDOVER_SRC_X_PX = 2200.0f;
+constexpr float BAND_LEAVE_SRC_X_PX = 3000.0f;
+constexpr float BAND_SPEED_PX_PER_MS = 0.1f;
+
+// Phases of the band scroll: which copy runs alone or whether both run.
+constexpr int PHASE_A_ALONE = 0;
+constexpr int PHASE_B_ALONE = 1;
+constexpr int PHASE_A_LEAVING = 2;
+constexpr int PHASE_B_LEAVING = 3;
+
+// The screen each entry leads to, top to bottom: play, instructions, options, credits, quit.
+constexpr std::array<int, MainMenu::ENTRY_COUNT> ENTRY_TARGETS{SCREEN_SHIP_SELECT, SCREEN_INSTRUCTIONS, SCREEN_OPTIONS,
+                                                               SCREEN_CREDITS, SCREEN_QUIT};
+
+constexpr int ENTRY_TOP_PX = 175;
+// Screen height not shared out between the entries.
+constexpr int ENTRY_RESERVED_HEIGHT_PX = 300;
+constexpr int NOTICE_MARGIN_PX = 5;
+
+constexpr int OPAQUE_ALPHA = 255;
+constexpr float INTRO_ALPHA_START = 255.0f;
+constexpr float INTRO_ALPHA_SPAN = 254.0f;
+
+// Entry k (1-5) shows frame 2k+1, or 2k+2 while highlighted.
+int
+normalFrame(int entry)
+{
+    return 2 * entry + 1;
+}
+
+int
+highlightFrame(int entry)
+{
+    return 2 * entry + 2;
+}
+
+int
+tableEntry(int entry)
+{
+    return FIRST_ENTRY_ENTRY + entry - 1;
+}
+
+} // namespace
+
+std::string
+MainMenu::getVersion()
+{
+    return VERSION;
+}
+
+MainMenu::MainMenu()
+    : BaseMenu(SPRITE_ENTRIES, TEXT_ENTRIES)
+    , introTimer(INTRO_MS)
+{
+}
+
+void
+MainMenu::load(SDL_Surface* mainScreen)
+{
+    BaseMenu::load(mainScreen);
+    std::vector<Sprite*> table{&bandA, &bandB, &titleBack, &title};
+    for (Sprite& entry : entries) {
+        table.push_back(&entry);
+    }
+    bindSprites(frames, ANIMATION_FILE, table);
+
+    const float centreX = static_cast<float>(getScreenWidth() / 2);
+    const int h = getScreenHeight();
+
+    setFixedFrame(BAND_A_ENTRY, BAND_FRAME);
+    placeSprite(BAND_A_ENTRY, centreX, BAND_Y_PX + INTRO_DROP_PX);
+    spriteEntry(BAND_A_ENTRY).width = BAND_WINDOW_WIDTH_PX;
+    setFixedFrame(BAND_B_ENTRY, BAND_FRAME);
+    placeSprite(BAND_B_ENTRY, centreX, BAND_Y_PX);
+    spriteEntry(BAND_B_ENTRY).srcX = BAND_ENTER_SRC_X_PX;
+    spriteEntry(BAND_B_ENTRY).width = BAND_WINDOW_WIDTH_PX;
+    setFixedFrame(TITLE_BACK_ENTRY, TITLE_BACK_FRAME);
+    placeSprite(TITLE_BACK_ENTRY, centreX, TITLE_Y_PX + INTRO_DROP_PX);
+    setFixedFrame(TITLE_ENTRY, TITLE_FRAME);
+    placeSprite(TITLE_ENTRY, centreX, TITLE_Y_PX + INTRO_DROP_PX);
+    for (int entry = 1; entry <= ENTRY_COUNT; ++entry) {
+        setFrames(tableEntry(entry), normalFrame(entry), normalFrame(entry), highlightFrame(entry));
+        placeSprite(tableEntry(entry), centreX,
+                    static_cast<float>(ENTRY_TOP_PX + entry * ((h - ENTRY_RESERVED_HEIGHT_PX) / ENTRY_COUNT)));
+    }
+
+    // Both labels stay hidden, in the small font, until the intro ends.
+    textEntry(VERSION_LABEL).text = "Version: " + getVersion();
+    textEntry(VERSION_LABEL).x = static_cast<float>(NOTICE_MARGIN_PX);
+    textEntry(VERSION_LABEL).y = static_cast<float>(h - labelHeight(VERSION_LABEL));
+    textEntry(NOTICE_LABEL).text = MAKER_NOTICE;
+    textEntry(NOTICE_LABEL).x = static_cast<float>(getScreenWidth() - labelWidth(NOTICE_LABEL) - NOTICE_MARGIN_PX);
+    textEntry(NOTICE_LABEL).y = static_cast<float>(h - labelHeight(NOTICE_LABEL));
+
+    selection = 1;
+    for (int entry = 0; entry < SPRITE_ENTRIES; ++entry) {
+        if (entry != TITLE_BACK_ENTRY) {
+            setSpriteAlpha(entry, 0);
+        }
+    }
+}
+
+void
+MainMenu::update(float elapsedMs)
+{
+    readKeys();
+
+    for (int entry = 1; entry <= ENTRY_COUNT; ++entry) {
+        entries[static_cast<std::size_t>(entry - 1)].setFrame(normalFrame(entry));
+    }
+    entries[static_cast<std::size_t>(selection - 1)].setFrame(highlightFrame(selection));
+
+    scrollBand(BAND_SPEED_PX_PER_MS * elapsedMs);
+    if (introRunning) {
+        playIntro(elapsedMs);
+    }
+    if (!introRunning && !getTextEntry(VERSION_LABEL).visible) {
+        endIntro();
+    }
+}
+
+void
+MainMenu::readKeys()
+{
+    if (!pollPress()) {
+        return;
+    }
+    const Input& keys = getInput();
+    if (keys.isQuit()) {
+        setState(SCREEN_QUIT);
+        return;
+    }
+    // While the intro plays, Escape and confirm only cut it short.
+    if (introRunning) {
+        if (keys.isEscape() || isConfirmPressed()) {
+            introRunning = false;
+        }
+        return;
+    }
+    if (keys.isEscape()) {
+        setState(SCREEN_QUIT);
+        return;
+    }
+    if (keys.isP1Up()) {
+        selection = selection <= 1 ? ENTRY_COUNT : selection - 1;
+    }
+    if (keys.isP1Down()) {
+        selection = selection >= ENTRY_COUNT ? 1 : selection + 1;
+    }
+    if (isConfirmPressed()) {
+        setState(ENTRY_TARGETS[static_cast<std::size_t>(selection - 1)]);
+    }
+}
+
+void
+MainMenu::scrollBand(float step)
+{
+    SpriteEntry& a = spriteEntry(BAND_A_ENTRY);
+    SpriteEntry& b = spriteEntry(BAND_B_ENTRY);
+    switch (scrollPhase) {
+    case PHASE_A_ALONE:
+        a.srcX += step;
+        if (a.srcX >= BAND_HANDOVER_SRC_X_PX) {
+            bandB.setAlpha(OPAQUE_ALPHA);
+            b.srcX = BAND_ENTER_SRC_X_PX;
+            scrollPhase = PHASE_A_LEAVING;
+        }
+        break;
+    case PHASE_A_LEAVING:
+        a.srcX += step;
+        b.srcX += step;
+        if (a.srcX >= BAND_LEAVE_SRC_X_PX) {
+            bandA.setAlpha(0);
+            a.srcX = BAND_ENTER_SRC_X_PX;
+            scrollPhase = PHASE_B_ALONE;
+        }
+        break;
+    case PHASE_B_ALONE:
+        b.srcX += step;
+        if (b.srcX >= BAND_HANDOVER_SRC_X_PX) {
+            bandA.setAlpha(OPAQUE_ALPHA);
+            a.srcX = BAND_ENTER_SRC_X_PX;
+            scrollPhase = PHASE_B_LEAVING;
+        }
+        break;
+    case PHASE_B_LEAVING:
+        a.srcX += step;
+        b.srcX += step;
+        if (b.srcX >= BAND_LEAVE_SRC_X_PX) {
+            bandB.setAlpha(0);
+            b.srcX = BAND_ENTER_SRC_X_PX;
+            scrollPhase = PHASE_A_ALONE;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void
+MainMenu::playIntro(float elapsedMs)
+{
+    const float left = introTimer / INTRO_MS;
+    spriteEntry(BAND_A_ENTRY).y = BAND_Y_PX + INTRO_DROP_PX * left;
+    spriteEntry(TITLE_BACK_ENTRY).y = TITLE_Y_PX + INTRO_DROP_PX * left;
+    spriteEntry(TITLE_ENTRY).y = TITLE_Y_PX + INTRO_DROP_PX * left;
+    const int alpha = static_cast<int>(INTRO_ALPHA_START - INTRO_ALPHA_SPAN * left);
+    title.setAlpha(alpha);
+    bandA.setAlpha(alpha);
+    introTimer -= elapsedMs;
+    if (introTimer <= 0.0f) {
+        introRunning = false;
+    }
+}
+
+void
+MainMenu::endIntro()
+{
+    title.setAlpha(OPAQUE_ALPHA);
+    bandA.setAlpha(OPAQUE_ALPHA);
+    for (Sprite& entry : entries) {
+        entry.setAlpha(OPAQUE_ALPHA);
+    }
+    spriteEntry(BAND_A_ENTRY).y = BAND_Y_PX;
+    spriteEntry(TITLE_BACK_ENTRY).y = TITLE_Y_PX;
+    spriteEntry(TITLE_ENTRY).y = TITLE_Y_PX;
+    textEntry(VERSION_LABEL).visible = true;
+    textEntry(NOTICE_LABEL).visible = true;
+}

@@ -1,0 +1,64 @@
+// Ship selection: both pilots move a cursor over the twelve-ship grid and confirm.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "graphics/Sprite.h"
+#include "graphics/SpriteBase.h"
+#include "menus/BaseMenu.h"
+#include "menus/Roster.h"
+
+// Player 1 (arrow keys, Return or Comma to confirm) has the right half of the screen,
+// player 2 (Y, G, H, J, X to confirm) the left half. Once both have confirmed the
+// screen asks for the level selection.
+class ShipSelectMenu final : public BaseMenu {
+private:
+    // A pilot's cell and readiness; pilot PLAYER_1 is player 1, PLAYER_2 player 2.
+    struct Pilot {
+        std::int32_t choice;
+        bool ready;
+    };
+
+    static constexpr std::size_t PLAYER_1 = 0;
+    static constexpr std::size_t PLAYER_2 = 1;
+    static constexpr std::size_t PLAYER_COUNT = 2;
+    // Per player: power bar and fill, defense bar and fill, speed bar and fill.
+    static constexpr std::size_t BAR_SPRITES = 6;
+
+public:
+    ShipSelectMenu();
+    ~ShipSelectMenu() = default;
+
+    void load(SDL_Surface* mainScreen) override;
+    void update(float elapsedMs) override;
+
+    // Returns both pilots to choosing; their cells stay. Called on every entry.
+    void reset();
+    int getPlayer1Ship() const { return pilots[PLAYER_1].choice; }
+    int getPlayer2Ship() const { return pilots[PLAYER_2].choice; }
+    bool isPlayer1Ready() const { return pilots[PLAYER_1].ready; }
+    bool isPlayer2Ready() const { return pilots[PLAYER_2].ready; }
+
+private:
+    void readKeys();
+    void toggleReady(std::size_t player);
+    void move(std::size_t player, bool up, bool down, bool left, bool right);
+    void showShip(std::size_t player);
+    void setRatingBars(std::size_t player, const Roster::ShipEntry& ship);
+    float cellX(int cell) const;
+    float cellY(int cell) const;
+
+    SpriteBase frames;
+    Sprite background;
+    Sprite p2Portrait;
+    Sprite p1Portrait;
+    Sprite p1Cursor;
+    Sprite p2Cursor;
+    Sprite p1Mark;
+    Sprite p2Mark;
+    std::array<std::array<Sprite, BAR_SPRITES>, PLAYER_COUNT> bars;
+    std::array<Pilot, PLAYER_COUNT> pilots;
+    std::int32_t shipCount = Roster::SHIP_COUNT;
+    std::array<Sprite, Roster::SHIP_COUNT> icons;
+};

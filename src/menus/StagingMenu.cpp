@@ -1,0 +1,123 @@
+// Staging screen: ships, sector and the key that starts the fight.
+#include "menus/StagingMenu.h"
+
+#include <algorithm>
+#include <array>
+
+#include "menus/Roster.h"
+#include "menus/ScreenState.h"
+
+namespace {
+
+constexpr const char* ANIMATION_FILE = "Data/Menu/Staging/StagingMenu.dat";
+constexpr int SPRITE_ENTRIES = 4;
+constexpr int TEXT_ENTRIES = 5;
+
+constexpr int BACKGROUND_ENTRY = 0;
+constexpr int LEFT_SHIP_ENTRY = 1;
+constexpr int RIGHT_SHIP_ENTRY = 2;
+constexpr int SECTOR_ENTRY = 3;
+constexpr int BACKGROUND_FRAME = 1;
+constexpr int SHIP_LOAD_FRAME = 8;
+// Ship pictures by ship index, and the first sector picture (level 0; the rest follow).
+constexpr std::array<int, Roster::SHIP_COUNT> SHIP_FRAMES{18, 10, 12, 15, 11, 19, 16, 9, 13, 8, 17, 14};
+constexpr int FIRST_SECTOR_FRAME = 2;
+
+constexpr int LEFT_NAME_LABEL = 0;
+constexpr int RIGHT_NAME_LABEL = 1;
+constexpr int APPROACHING_LABEL = 2;
+constexpr int LEVEL_NAME_LABEL = 3;
+constexpr int PROMPT_LABEL = 4;
+
+constexpr int LEFT_OFFSET_X_PX = -340;
+constexpr int RIGHT_OFFSET_X_PX = 340;
+constexpr int SHIP_OFFSET_Y_PX = -49;
+constexpr int SECTOR_OFFSET_X_PX = -3;
+constexpr int SECTOR_OFFSET_Y_PX = -77;
+constexpr int LEFT_NAME_OFFSET_X_PX = -345;
+constexpr int RIGHT_NAME_OFFSET_X_PX = 340;
+constexpr int NAME_OFFSET_Y_PX = -300;
+constexpr int APPROACHING_OFFSET_Y_PX = 210;
+constexpr int LEVEL_NAME_OFFSET_Y_PX = 240;
+constexpr int PROMPT_OFFSET_Y_PX = 280;
+constexpr int PLAYER_2 = 2;
+
+} // namespace
+
+StagingMenu::StagingMenu()
+    : BaseMenu(SPRITE_ENTRIES, TEXT_ENTRIES)
+{
+}
+
+void
+StagingMenu::load(SDL_Surface* mainScreen)
+{
+    BaseMenu::load(mainScreen);
+    bindSprites(frames, ANIMATION_FILE, {&background, &leftShip, &rightShip, &sectorPicture});
+
+    const int halfW = getScreenWidth() / 2;
+    const int halfH = getScreenHeight() / 2;
+    setFixedFrame(BACKGROUND_ENTRY, BACKGROUND_FRAME);
+    placeSprite(BACKGROUND_ENTRY, static_cast<float>(halfW), static_cast<float>(halfH));
+    setFixedFrame(LEFT_SHIP_ENTRY, SHIP_LOAD_FRAME);
+    placeSprite(LEFT_SHIP_ENTRY, static_cast<float>(halfW + LEFT_OFFSET_X_PX), static_cast<float>(halfH + SHIP_OFFSET_Y_PX));
+    setFixedFrame(RIGHT_SHIP_ENTRY, SHIP_LOAD_FRAME);
+    placeSprite(RIGHT_SHIP_ENTRY, static_cast<float>(halfW + RIGHT_OFFSET_X_PX),
+                static_cast<float>(halfH + SHIP_OFFSET_Y_PX));
+    setFixedFrame(SECTOR_ENTRY, FIRST_SECTOR_FRAME);
+    placeSprite(SECTOR_ENTRY, static_cast<float>(halfW + SECTOR_OFFSET_X_PX),
+                static_cast<float>(halfH + SECTOR_OFFSET_Y_PX));
+
+    const struct {
+        int entry;
+        const char* text;
+        int font;
+        int centreX;
+        int top;
+    } labels[] = {
+        {LEFT_NAME_LABEL, "Left Pilot", MEDIUM_FONT, halfW + LEFT_NAME_OFFSET_X_PX, halfH + NAME_OFFSET_Y_PX},
+        {RIGHT_NAME_LABEL, "Right Pilot", MEDIUM_FONT, halfW + RIGHT_NAME_OFFSET_X_PX, halfH + NAME_OFFSET_Y_PX},
+        {APPROACHING_LABEL, "Approaching", MEDIUM_FONT, halfW, halfH + APPROACHING_OFFSET_Y_PX},
+        {LEVEL_NAME_LABEL, "Level Name", MEDIUM_FONT, halfW, halfH + LEVEL_NAME_OFFSET_Y_PX},
+        {PROMPT_LABEL, "Press Enter to continue...", SMALL_FONT, halfW, halfH + PROMPT_OFFSET_Y_PX},
+    };
+    for (const auto& label : labels) {
+        setLabel(label.entry, label.text, 0.0f, static_cast<float>(label.top), label.font);
+        centreLabelOn(label.entry, label.centreX);
+    }
+}
+
+void
+StagingMenu::update(float)
+{
+    if (!pollPress()) {
+        return;
+    }
+    if (getInput().isQuit()) {
+        setState(SCREEN_QUIT);
+    } else if (isBackPressed()) {
+        setState(SCREEN_LEVEL_SELECT);
+    } else if (isConfirmPressed()) {
+        setState(SCREEN_START_MATCH);
+    }
+}
+
+void
+StagingMenu::setShip(int ship, int player)
+{
+    const bool left = player == PLAYER_2;
+    const int label = left ? LEFT_NAME_LABEL : RIGHT_NAME_LABEL;
+    const int shown = std::clamp(ship, 0, Roster::SHIP_COUNT - 1);
+    textEntry(label).text = Roster::ship(shown).name;
+    setFixedFrame(left ? LEFT_SHIP_ENTRY : RIGHT_SHIP_ENTRY, SHIP_FRAMES[static_cast<std::size_t>(shown)]);
+    centreLabelOn(label, getScreenWidth() / 2 + (left ? LEFT_NAME_OFFSET_X_PX : RIGHT_NAME_OFFSET_X_PX));
+}
+
+void
+StagingMenu::setLevel(int level)
+{
+    const int shown = std::clamp(level, 0, Roster::LEVEL_COUNT - 1);
+    textEntry(LEVEL_NAME_LABEL).text = Roster::level(shown).name;
+    setFixedFrame(SECTOR_ENTRY, FIRST_SECTOR_FRAME + shown);
+    centreLabelOn(LEVEL_NAME_LABEL, getScreenWidth() / 2);
+}

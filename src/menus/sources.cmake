@@ -1,0 +1,14 @@
+set(SOURCES
+  src/menus/BaseMenu.cpp
+  src/menus/CreditsMenu.cpp
+  src/menus/InstructionsMenu.cpp
+  src/menus/LevelSelectMenu.cpp
+  src/menus/MainMenu.cpp
+  src/menus/MenuSet.cpp
+  src/menus/OptionsMenu.cpp
+  src/menus/PageMenu.cpp
+  src/menus/Roster.cpp
+  src/menus/ShipSelectMenu.cpp
+  src/menus/SplashMenu.cpp
+  src/menus/StagingMenu.cpp
+)

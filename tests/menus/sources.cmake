@@ -1,0 +1,11 @@
+set(SOURCES
+  tests/menus/BaseMenuTest.cpp
+  tests/menus/LevelSelectMenuTest.cpp
+  tests/menus/MainMenuTest.cpp
+  tests/menus/OptionsMenuTest.cpp
+  tests/menus/PageMenuTest.cpp
+  tests/menus/RosterTest.cpp
+  tests/menus/ShipSelectMenuTest.cpp
+  tests/menus/SplashMenuTest.cpp
+  tests/menus/StagingMenuTest.cpp
+)
