@@ -10,7 +10,6 @@ VOIDARC_BUILD_PACKAGES=(
   g++ cmake make pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev
   libcairo2-dev libfreetype-dev libjpeg-dev libvorbis-dev
-  nodejs npm
 )
 # What the tests need on top: GoogleTest, an X server, synthesized input and screenshots.
 VOIDARC_TEST_PACKAGES=(
@@ -45,6 +44,10 @@ voidarc_install_packages() {
 # The two fonts come from the npm registry, pinned by tools/fonts/package-lock.json.
 voidarc_install_fonts() {
   local fonts="$VOIDARC_ROOT/tools/fonts"
+  # Any working npm will do (some machines carry one bundled with their Node.js).
+  if ! command -v npm >/dev/null 2>&1; then
+    voidarc_install_packages nodejs npm
+  fi
   if [ ! -d "$fonts/node_modules" ] || [ "$fonts/package-lock.json" -nt "$fonts/node_modules" ]; then
     echo "Installing fonts from the npm registry"
     (cd "$fonts" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
