@@ -6,13 +6,9 @@
 #include <memory>
 #include <string>
 
-class Background final {
-private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    };
-    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+#include "graphics/SurfacePtr.h"
 
+class Background final {
 public:
     Background() = default;
     Background(const Background&) = delete;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "graphics/SurfacePtr.h"
+
 // The text library must have been started before a Font is opened. Text is drawn
 // with its top-left corner at the given point; callers centre it themselves with
 // textWidth() and textHeight().
@@ -15,11 +17,7 @@ private:
     struct FaceCloser {
         void operator()(TTF_Font* font) const;
     };
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    };
     using FacePtr = std::unique_ptr<TTF_Font, FaceCloser>;
-    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
     struct TextSize {
         int width = 0;
         int height = 0;

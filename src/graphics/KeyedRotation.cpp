@@ -3,9 +3,8 @@
 
 #include <SDL_rotozoom.h>
 
-#include <memory>
-
 #include "graphics/GfxView.h"
+#include "graphics/SurfacePtr.h"
 
 namespace {
 
@@ -17,11 +16,6 @@ constexpr int OUTPUT_BITS = 32;
 constexpr Uint32 OUTPUT_RED_MASK = 0x00FF0000;
 constexpr Uint32 OUTPUT_GREEN_MASK = 0x0000FF00;
 constexpr Uint32 OUTPUT_BLUE_MASK = 0x000000FF;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Uint32*
 row(SDL_Surface* surface, int y)

@@ -5,17 +5,13 @@
 
 #include <memory>
 
+#include "graphics/SurfacePtr.h"
+
 class SpriteBase;
 
 // Each turn a sprite is erased (restoring what lay under its last image), updated
 // with the turn's elapsed time and drawn again. Frames are numbered from 1.
 class Sprite final {
-private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    };
-    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 public:
     Sprite() = default;
     Sprite(const Sprite&) = delete;

@@ -140,7 +140,7 @@ SpriteBase::getAlpha(int index) const
     return valueAt(alpha, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access alpha value.");
 }
 
-SpriteBase::SurfacePtr
+SurfacePtr
 SpriteBase::loadFrame(const FrameRecord& record)
 {
     SurfacePtr tempSurface = decodeImage(record.spriteFilename);
@@ -165,7 +165,7 @@ SpriteBase::loadFrame(const FrameRecord& record)
     return converted;
 }
 
-SpriteBase::SurfacePtr
+SurfacePtr
 SpriteBase::decodeImage(const std::string& spriteFilename)
 {
     const std::string fileExt = fileExtension(spriteFilename);

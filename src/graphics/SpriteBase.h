@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "graphics/SurfacePtr.h"
+
 // Frames are numbered from 1 to getFrameCount() in every accessor. Any number
 // of sprites may play one set; the set itself holds no playing position.
 class SpriteBase final {
 private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    };
-    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
     // One frame record of the animation file, as read.
     struct FrameRecord {
