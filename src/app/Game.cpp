@@ -103,8 +103,8 @@ Game::menuTurn(MenuSet& menus, float elapsedMs)
     }
 
     current->update(elapsedMs);
-    SDL_Surface* screen = settings.getScreen();
-    const bool locked = screen != nullptr && SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) == 0;
+    // The screen is not locked around drawing: blits onto a locked surface
+    // fail, as they do in the match.
     current->clear();
     state = current->getState();
     if (state != previousState) {
@@ -115,9 +115,7 @@ Game::menuTurn(MenuSet& menus, float elapsedMs)
         current->update(elapsedMs);
     }
     current->draw();
-    if (locked) {
-        SDL_UnlockSurface(screen);
-    }
+    SDL_Surface* screen = settings.getScreen();
     if (screen != nullptr) {
         SDL_Flip(screen);
     }

@@ -81,13 +81,9 @@ LoadingScreen::showProgress(int percent)
     const int shown = std::clamp(percent, 0, static_cast<int>(FULL_PERCENT));
     SDL_Rect bar = barRect(screen->w, screen->h);
     SDL_Rect unfilled = unfilledRect(screen->w, screen->h, shown);
-    const bool locked = SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) == 0;
     drawPictureAndText();
     SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, RED, GREEN, BLUE));
     SDL_FillRect(screen, &unfilled, SDL_MapRGB(screen->format, 0, 0, 0));
-    if (locked) {
-        SDL_UnlockSurface(screen);
-    }
     SDL_Flip(screen);
 }
 
@@ -97,14 +93,12 @@ LoadingScreen::showLoading()
     if (screen == nullptr) {
         return;
     }
-    const bool locked = SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) == 0;
     drawPictureAndText();
-    if (locked) {
-        SDL_UnlockSurface(screen);
-    }
     SDL_Flip(screen);
 }
 
+// Drawn without locking the screen: blits onto a locked surface fail, so a
+// screen that needs locking would otherwise stay blank.
 void
 LoadingScreen::drawPictureAndText()
 {
