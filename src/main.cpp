@@ -1,8 +1,10 @@
 // Voidarc's entry point: start-up, the menus and matches, shut-down.
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
 #include "app/Game.h"
+#include "base/Random.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
 
@@ -14,7 +16,7 @@ int
 main(int, char**)
 {
     Settings settings;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
     if (!settings.load(SETTINGS_FILE)) {
         return EXIT_FAILURE;
     }

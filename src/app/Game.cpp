@@ -8,6 +8,7 @@
 #include "app/LoadingScreen.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "match/FrameClock.h"
 #include "match/Match.h"
 #include "menus/CreditsMenu.h"
 #include "menus/InstructionsMenu.h"
@@ -27,12 +28,6 @@ constexpr int STAGING_FADE_MS = 1000;
 constexpr int FIRST_PROGRESS = 0;
 constexpr int PLAYER_1 = 1;
 constexpr int PLAYER_2 = 2;
-
-float
-ticksMs()
-{
-    return static_cast<float>(SDL_GetTicks());
-}
 
 } // namespace
 
@@ -167,9 +162,11 @@ Game::switchScreen(MenuSet& menus, int code)
 void
 Game::runMenus(MenuSet& menus)
 {
-    float previousTick = ticksMs();
+    // Paced like the match: each turn's reading sleeps out the rest of the frame.
+    FrameClock clock;
+    float previousTick = clock.ticks();
     while (state != SCREEN_QUIT && state != SCREEN_START_MATCH) {
-        const float tick = ticksMs();
+        const float tick = clock.ticks();
         const float elapsedMs = tick - previousTick;
         previousTick = tick;
         menuTurn(menus, elapsedMs);

@@ -3,12 +3,16 @@
 
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <istream>
+#include <system_error>
 
-#include "app/ErrorLog.h"
+#include "base/ErrorLog.h"
 
 namespace {
 
@@ -19,6 +23,33 @@ constexpr char HARDWARE_RENDERING = 'H';
 // Written beside the settings file and renamed over it, so a failed save never
 // leaves the game without a readable file.
 constexpr const char* SAVE_SUFFIX = ".new";
+// A window side outside this range is refused before any window opens: the video
+// layer would try to allocate a screen of hundreds of gigabytes.
+constexpr int MIN_SIDE_PX = 1;
+constexpr int MAX_SIDE_PX = 16384;
+
+bool
+isOpenableSize(int width, int height)
+{
+    return width >= MIN_SIDE_PX && width <= MAX_SIDE_PX && height >= MIN_SIDE_PX && height <= MAX_SIDE_PX;
+}
+
+// The file a save really replaces: the target of a symbolic link (followed to its
+// end), so the link itself stays a link; the name itself otherwise.
+std::filesystem::path
+saveTarget(const std::string& name)
+{
+    std::filesystem::path target = name;
+    std::error_code error;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) {
+            break;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
 
 // Reads one entry: a key word, which is discarded, then its value. Returns
 // false when the file ends or the value does not parse; the value is then
@@ -99,7 +130,7 @@ Settings::startPlatform()
     if (fullscreen) {
         flags |= SDL_FULLSCREEN;
     }
-    screen = SDL_SetVideoMode(resX, resY, BITS_PER_PIXEL, flags);
+    screen = isOpenableSize(resX, resY) ? SDL_SetVideoMode(resX, resY, BITS_PER_PIXEL, flags) : nullptr;
 
     if (icon != nullptr) {
         SDL_FreeSurface(icon);
@@ -146,7 +177,8 @@ Settings::openJoysticks()
 void
 Settings::save()
 {
-    const std::string temporary = fileName + SAVE_SUFFIX;
+    const std::filesystem::path target = saveTarget(fileName);
+    const std::string temporary = target.string() + SAVE_SUFFIX;
     {
         std::ofstream out(temporary, std::ios::out | std::ios::trunc);
         if (!out) {
@@ -166,7 +198,12 @@ Settings::save()
             return;
         }
     }
-    if (std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+    // The new file takes the old one's permissions.
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) {
+        chmod(temporary.c_str(), old.st_mode & 07777);
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         logCouldNotOpen(fileName);
     }

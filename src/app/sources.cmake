@@ -1,5 +1,4 @@
 set(SOURCES
-  src/app/ErrorLog.cpp
   src/app/Game.cpp
   src/app/LoadingScreen.cpp
   src/app/Settings.cpp

@@ -1,7 +1,7 @@
 // Loads, plays, pauses and fades the background track through the mixer.
 #include "audio/Music.h"
 
-#include "app/ErrorLog.h"
+#include "base/ErrorLog.h"
 #include "audio/AudioManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Loads a WAV effect into a mixer chunk and sets its volume.
 #include "audio/Sound.h"
 
-#include "app/ErrorLog.h"
+#include "base/ErrorLog.h"
 #include "audio/AudioManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <SDL_mixer.h>
 
-#include "app/ErrorLog.h"
+#include "base/ErrorLog.h"
 #include "audio/AudioManager.h"
 #include "audio/Sound.h"
 

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
 
-#include "app/ErrorLog.h"
+#include "base/ErrorLog.h"
 #include "graphics/GfxView.h"
 
 bool

@@ -27,8 +27,33 @@ row(SDL_Surface* surface, int y)
 Uint8
 uncover(Uint8 channel, Uint8 coverage)
 {
+    if (coverage == FULL_COVERAGE) {
+        return channel;
+    }
     const int value = channel * FULL_COVERAGE / coverage;
     return static_cast<Uint8>(value > FULL_COVERAGE ? FULL_COVERAGE : value);
+}
+
+// One channel of a pixel, widened to 8 bits as SDL_GetRGBA does, without its call per pixel.
+struct Channel {
+    Uint32 mask;
+    Uint8 shift;
+    Uint8 loss;
+
+    Uint8 of(Uint32 pixel) const
+    {
+        const unsigned value = (pixel & mask) >> shift;
+        return static_cast<Uint8>((value << loss) + (value >> (8 - (loss << 1))));
+    }
+};
+
+// A pixel of the output format (8 bits a channel, no alpha), as SDL_MapRGB makes it.
+Uint32
+outputPixel(Uint8 red, Uint8 green, Uint8 blue)
+{
+    constexpr int RED_SHIFT = 16;
+    constexpr int GREEN_SHIFT = 8;
+    return Uint32{red} << RED_SHIFT | Uint32{green} << GREEN_SHIFT | Uint32{blue};
 }
 
 } // namespace
@@ -65,19 +90,25 @@ rotateKeyedSmoothly(SDL_Surface* frame, SDL_Color key, int angleDegrees)
     if (keyed == nullptr) {
         return nullptr;
     }
-    const Uint32 keyPixel = SDL_MapRGB(keyed->format, key.r, key.g, key.b);
+    const Uint32 keyPixel = outputPixel(key.r, key.g, key.b);
+    const SDL_PixelFormat* format = visible->format;
+    const Channel red{format->Rmask, format->Rshift, format->Rloss};
+    const Channel green{format->Gmask, format->Gshift, format->Gloss};
+    const Channel blue{format->Bmask, format->Bshift, format->Bloss};
+    const Channel alpha{format->Amask, format->Ashift, format->Aloss};
+    const bool hasAlpha = format->Amask != 0;
     SDL_LockSurface(visible.get());
     SDL_LockSurface(keyed);
     for (int y = 0; y < visible->h; ++y) {
         const Uint32* source = row(visible.get(), y);
         Uint32* target = row(keyed, y);
         for (int x = 0; x < visible->w; ++x) {
-            Uint8 red, green, blue, coverage;
-            SDL_GetRGBA(source[x], visible->format, &red, &green, &blue, &coverage);
-            target[x] = coverage < HALF_COVERAGE
-                            ? keyPixel
-                            : SDL_MapRGB(keyed->format, uncover(red, coverage), uncover(green, coverage),
-                                         uncover(blue, coverage));
+            const Uint32 pixel = source[x];
+            const Uint8 coverage = hasAlpha ? alpha.of(pixel) : FULL_COVERAGE;
+            target[x] = coverage < HALF_COVERAGE ? keyPixel
+                                                 : outputPixel(uncover(red.of(pixel), coverage),
+                                                               uncover(green.of(pixel), coverage),
+                                                               uncover(blue.of(pixel), coverage));
         }
     }
     SDL_UnlockSurface(keyed);

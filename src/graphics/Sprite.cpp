@@ -1,22 +1,16 @@
 // Playing, drawing and erasing one sprite.
 #include "graphics/Sprite.h"
 
-#include <SDL_rotozoom.h>
-
 #include <algorithm>
 #include <limits>
-#include <utility>
 
-#include "app/ErrorLog.h"
-#include "graphics/GfxView.h"
-#include "graphics/KeyedRotation.h"
+#include "base/ErrorLog.h"
 #include "graphics/SpriteBase.h"
 
 namespace {
 
 constexpr int OPAQUE_ALPHA = 255;
 constexpr int LOW_BYTE_MASK = 0xFF;
-constexpr double UNSCALED_ZOOM = 1.0;
 constexpr Uint32 BLACK_PIXEL = 0;
 
 // SDL rectangles hold 16-bit corners; far-off positions are pinned rather than wrapped
@@ -49,10 +43,9 @@ Sprite::init(SpriteBase* spriteBase, SDL_Surface* backgroundImage)
         logError("ERROR: Attempted to initialize a Sprite object with a NULL SpriteBase.");
         return false;
     }
-    // A rotated copy from another set would otherwise be drawn again whenever angle,
-    // frame and alpha happen to match its key.
+    // The size of a copy from another set says nothing about this one's frames.
     if (spriteBase != base) {
-        rotated.reset();
+        rotatedOnce = false;
     }
     base = spriteBase;
     background = backgroundImage;
@@ -155,16 +148,22 @@ Sprite::drawPart(int x, int y, int srcX, int srcY, int width, int height)
 void
 Sprite::drawRotated(int x, int y, int angle)
 {
-    const bool cacheValid = rotated && angle == cacheAngle && alpha == cacheAlpha && cacheFrame == currentFrame;
-    if (!cacheValid && !rebuildRotation(angle)) {
+    if (base == nullptr) {
         return;
     }
+    SDL_Surface* turned = base->getRotated(currentFrame, angle);
+    if (turned == nullptr) {
+        return;
+    }
+    rotatedWidth = turned->w;
+    rotatedHeight = turned->h;
+    rotatedOnce = true;
     if (finished) {
         return;
     }
-    const int width = rotated->w;
-    const int height = rotated->h;
-    blitAndRecord(rotated.get(), nullptr, x - width / 2, y - height / 2, width, height);
+    // The copy is shared by the set's sprites, so each sets its own alpha on it.
+    applyAlpha(turned);
+    blitAndRecord(turned, nullptr, x - rotatedWidth / 2, y - rotatedHeight / 2, rotatedWidth, rotatedHeight);
 }
 
 void
@@ -200,8 +199,8 @@ Sprite::setLastFrame(int frame)
 int
 Sprite::getWidth() const
 {
-    if (rotated) {
-        return rotated->w;
+    if (rotatedOnce) {
+        return rotatedWidth;
     }
     SDL_Surface* image = currentImage();
     return image != nullptr ? image->w : 0;
@@ -210,8 +209,8 @@ Sprite::getWidth() const
 int
 Sprite::getHeight() const
 {
-    if (rotated) {
-        return rotated->h;
+    if (rotatedOnce) {
+        return rotatedHeight;
     }
     SDL_Surface* image = currentImage();
     return image != nullptr ? image->h : 0;
@@ -248,46 +247,6 @@ Sprite::applyAlpha(SDL_Surface* surface) const
         }
     }
     SDL_SetAlpha(surface, SDL_SRCALPHA, lowByte(value));
-}
-
-bool
-Sprite::rebuildRotation(int angle)
-{
-    SDL_Surface* image = currentImage();
-    if (image == nullptr) {
-        return false;
-    }
-    const int red = base->getRed(currentFrame);
-    const int green = base->getGreen(currentFrame);
-    const int blue = base->getBlue(currentFrame);
-    const bool keyed = red >= 0 && green >= 0 && blue >= 0;
-    const SDL_Color key{lowByte(red), lowByte(green), lowByte(blue), 0};
-
-    SurfacePtr turned;
-    SurfacePtr visible;
-    if (keyed) {
-        visible.reset(rotateKeyedSmoothly(image, key, angle));
-    } else {
-        turned.reset(rotozoomSurface(image, angle, UNSCALED_ZOOM, SMOOTHING_ON));
-        visible.reset(createGfxView(turned.get()));
-    }
-    if (!visible) {
-        return false;
-    }
-    applyAlpha(visible.get());
-    if (keyed) {
-        SDL_SetColorKey(visible.get(), SDL_SRCCOLORKEY, SDL_MapRGB(visible->format, key.r, key.g, key.b));
-    }
-
-    SurfacePtr converted(SDL_DisplayFormat(visible.get()));
-    if (!converted) {
-        return false;
-    }
-    rotated = std::move(converted);
-    cacheAngle = angle;
-    cacheFrame = currentFrame;
-    cacheAlpha = alpha;
-    return true;
 }
 
 void

@@ -3,10 +3,6 @@
 
 #include <SDL.h>
 
-#include <memory>
-
-#include "graphics/SurfacePtr.h"
-
 class SpriteBase;
 
 // Each turn a sprite is erased (restoring what lay under its last image), updated
@@ -26,7 +22,8 @@ public:
     void update(float elapsedMs);
     void draw(int x, int y);
     void drawPart(int x, int y, int srcX, int srcY, int width, int height);
-    // Positive angles turn the frame counter-clockwise on the screen.
+    // Positive angles turn the frame counter-clockwise on the screen. The turned
+    // copy comes from the set, which rotates each frame once per angle for all its sprites.
     void drawRotated(int x, int y, int angle);
 
     void setFirstFrame(int frame);
@@ -58,13 +55,11 @@ public:
 private:
     SDL_Surface* currentImage() const;
     void applyAlpha(SDL_Surface* surface) const;
-    bool rebuildRotation(int angle);
     // Blits with the top-left corner at (left, top) and records the rectangle to erase.
     void blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, int width, int height);
 
     SpriteBase* base = nullptr;
     SDL_Surface* background = nullptr;
-    SurfacePtr rotated;
     int firstFrame = 0;
     int currentFrame = 0;
     int lastFrame = 0;
@@ -72,10 +67,11 @@ private:
     int lastY = 0;
     int lastWidth = 0;
     int lastHeight = 0;
-    int cacheAngle = 0;
-    int cacheFrame = 1;
     int alpha = -1;
-    int cacheAlpha = -1;
+    // The size of the last rotated copy drawn; 0 until there was one.
+    int rotatedWidth = 0;
+    int rotatedHeight = 0;
+    bool rotatedOnce = false;
     bool erased = true;
     bool finished = false;
     bool playing = true;

@@ -2,13 +2,17 @@
 #include "graphics/SpriteBase.h"
 
 #include <SDL_image.h>
+#include <SDL_rotozoom.h>
 
+#include <atomic>
 #include <cctype>
 #include <fstream>
 #include <utility>
 
-#include "app/ErrorLog.h"
-#include "graphics/ToString.h"
+#include "base/ErrorLog.h"
+#include "base/ToString.h"
+#include "graphics/GfxView.h"
+#include "graphics/KeyedRotation.h"
 
 namespace {
 
@@ -17,6 +21,9 @@ constexpr const char* BITMAP_EXTENSION = ".bmp";
 constexpr const char* JPEG_EXTENSION = ".jpg";
 constexpr int CLOSE_STREAM_WHEN_DONE = 1;
 constexpr int LOW_BYTE_MASK = 0xFF;
+constexpr double UNSCALED_ZOOM = 1.0;
+
+std::atomic<std::uint64_t> rotationsMade{0};
 
 // The last four characters with the second to fourth lower-cased, so ".BMP" and
 // ".Bmp" match ".bmp" while the dot itself must be there.
@@ -98,6 +105,8 @@ SpriteBase::load(const std::string& fileName, SDL_Surface* mainScreen)
     blue = std::move(newBlue);
     alpha = std::move(newAlpha);
     frameCount = count;
+    // Copies of the frames replaced would otherwise be drawn for the new ones.
+    rotations.clear();
     return true;
 }
 
@@ -138,6 +147,53 @@ int
 SpriteBase::getAlpha(int index) const
 {
     return valueAt(alpha, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access alpha value.");
+}
+
+SDL_Surface*
+SpriteBase::getRotated(int index, int angleDeg)
+{
+    if (SDL_Surface* kept = rotations.find(index, angleDeg)) {
+        return kept;
+    }
+    return rotations.store(index, angleDeg, rotateFrame(index, angleDeg));
+}
+
+std::uint64_t
+SpriteBase::getRotationsMade()
+{
+    return rotationsMade.load();
+}
+
+SurfacePtr
+SpriteBase::rotateFrame(int index, int angleDeg) const
+{
+    SDL_Surface* image = getImage(index);
+    if (image == nullptr) {
+        return nullptr;
+    }
+    ++rotationsMade;
+    const int keyRed = getRed(index);
+    const int keyGreen = getGreen(index);
+    const int keyBlue = getBlue(index);
+    const bool keyed = keyRed >= 0 && keyGreen >= 0 && keyBlue >= 0;
+    const SDL_Color key{lowByte(keyRed), lowByte(keyGreen), lowByte(keyBlue), 0};
+
+    SurfacePtr turned;
+    SurfacePtr visible;
+    if (keyed) {
+        visible.reset(rotateKeyedSmoothly(image, key, angleDeg));
+    } else {
+        turned.reset(rotozoomSurface(image, angleDeg, UNSCALED_ZOOM, SMOOTHING_ON));
+        visible.reset(createGfxView(turned.get()));
+    }
+    if (!visible) {
+        return nullptr;
+    }
+    // The conversion keeps the pixels whatever the alpha; sprites set theirs when drawing.
+    if (keyed) {
+        SDL_SetColorKey(visible.get(), SDL_SRCCOLORKEY, SDL_MapRGB(visible->format, key.r, key.g, key.b));
+    }
+    return SurfacePtr(SDL_DisplayFormat(visible.get()));
 }
 
 SurfacePtr

@@ -3,14 +3,18 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "graphics/RotationCache.h"
 #include "graphics/SurfacePtr.h"
 
 // Frames are numbered from 1 to getFrameCount() in every accessor. Any number
-// of sprites may play one set; the set itself holds no playing position.
+// of sprites may play one set; the set itself holds no playing position, but it
+// keeps the rotated copies of its frames, so every sprite turned to an angle
+// already drawn reuses the copy instead of rotating the picture again.
 class SpriteBase final {
 private:
 
@@ -42,9 +46,20 @@ public:
     int getFrameCount() const { return frameCount; }
     SDL_Surface* getScreen() const { return screen; }
 
+    // The frame turned counter-clockwise by angleDeg: smoothed, without a rim of the
+    // key colour, in the screen's format with the frame's colour key. Made on first
+    // use and kept until the bounds of the set's rotation cache push it out; the
+    // caller sets the alpha to draw it with. Null when the frame has no image.
+    SDL_Surface* getRotated(int index, int angleDeg);
+    const RotationCache& getRotationCache() const { return rotations; }
+
+    // Rotations made by every set since the program started.
+    static std::uint64_t getRotationsMade();
+
 private:
     static SurfacePtr loadFrame(const FrameRecord& record);
     static SurfacePtr decodeImage(const std::string& spriteFilename);
+    SurfacePtr rotateFrame(int index, int angleDeg) const;
 
     // True when index names a frame; otherwise logs why not.
     bool isValidIndex(int index, const char* zeroMessage) const;
@@ -58,4 +73,5 @@ private:
     std::vector<int> green;
     std::vector<int> blue;
     std::vector<int> alpha;
+    RotationCache rotations;
 };

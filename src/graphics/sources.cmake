@@ -4,7 +4,8 @@ set(SOURCES
   src/graphics/Font.cpp
   src/graphics/GfxView.cpp
   src/graphics/KeyedRotation.cpp
+  src/graphics/RotationCache.cpp
   src/graphics/Sprite.cpp
   src/graphics/SpriteBase.cpp
-  src/graphics/ToString.cpp
+  src/graphics/SurfacePtr.cpp
 )

@@ -5,13 +5,16 @@
 
 #include <memory>
 
-#include "app/ErrorLog.h"
+#include "base/ErrorLog.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
-#include "graphics/ToString.h"
+#include "base/Player.h"
+#include "base/ToString.h"
+#include "content/SectorTable.h"
+#include "content/ShipTable.h"
 #include "match/FrameClock.h"
-#include "match/LevelCatalog.h"
-#include "match/ShipCatalog.h"
+#include "match/SectorFactory.h"
+#include "match/ShipFactory.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -23,10 +26,8 @@ constexpr float CLOSING_MS = 4000.0f;
 // A frame this long (the first one after loading, say) does not run the countdown down.
 constexpr float LONGEST_COUNTDOWN_FRAME_MS = 500.0f;
 constexpr int NO_SHIP = -1;
-constexpr int PLAYER1_SLOT = 0;
-constexpr int PLAYER2_SLOT = 1;
-constexpr int PLAYER1 = 1;
-constexpr int PLAYER2 = 2;
+constexpr int PLAYER1_SLOT = players::SLOT_ONE;
+constexpr int PLAYER2_SLOT = players::SLOT_TWO;
 
 constexpr float PLAYER1_START_X_SHARE = 0.75f;
 constexpr float PLAYER2_START_X_SHARE = 0.25f;
@@ -81,18 +82,17 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     const int shipIndexes[PLAYER_COUNT] = {ship1, ship2};
     std::unique_ptr<Ship> ships[PLAYER_COUNT];
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        const ShipCatalog::Entry& entry = *ShipCatalog::find(shipIndexes[slot]);
-        shipFrames[slot].load(entry.animationFile, screen);
-        ships[slot] = entry.create();
+        shipFrames[slot].load(content::ship(shipIndexes[slot]).animationFile, screen);
+        ships[slot] = ShipFactory::build(shipIndexes[slot]);
         shipList[slot] = ships[slot].get();
     }
 
-    const LevelCatalog::Entry& sector = *LevelCatalog::find(level);
+    const content::SectorRow& sector = content::sector(level);
     background.load(sector.backgroundFile, width, height, screen);
     if (sector.hazardFile != nullptr) {
         hazardFrames.load(sector.hazardFile, screen);
-        sector.buildHazards({registry, hazardFrames, background.getImage(), &audio->effects,
-                             *shipList[PLAYER1_SLOT], *shipList[PLAYER2_SLOT], width, height});
+        SectorFactory::buildHazards(level, {registry, hazardFrames, background.getImage(), &audio->effects,
+                                            *shipList[PLAYER1_SLOT], *shipList[PLAYER2_SLOT], width, height});
     }
 
     if (settings->isMusicOn()) {
@@ -103,9 +103,12 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     font.open(screen, RESULT_FONT_FILE, RESULT_FONT_POINTS);
     font.setEncoding(Font::UTF8);
     font.setColor(RESULT_RED, RESULT_GREEN, RESULT_BLUE);
+    pauseLabel.open(screen, background.getImage(), RESULT_FONT_FILE);
+    pilotMarkers.init(screen, background.getImage(), ship1 == ship2);
 
-    shipList[PLAYER1_SLOT]->load(&shipFrames[PLAYER1_SLOT], background.getImage(), &audio->effects, PLAYER1);
-    shipList[PLAYER2_SLOT]->load(&shipFrames[PLAYER2_SLOT], background.getImage(), &audio->effects, PLAYER2);
+    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
+        shipList[slot]->load(&shipFrames[slot], background.getImage(), &audio->effects, players::playerOf(slot));
+    }
     registry.addShip(std::move(ships[PLAYER1_SLOT]));
     registry.addShip(std::move(ships[PLAYER2_SLOT]));
 
@@ -140,6 +143,7 @@ Match::run()
             }
             playStarted = true;
             registry.update(dt);
+            pilotMarkers.update(dt);
             registry.collide();
             if (destroyedShip < 0) {
                 destroyedShip = registry.findDestroyedShip();
@@ -175,21 +179,13 @@ bool
 Match::isPlayable(int level, int ship1, int ship2)
 {
     bool playable = true;
-    const LevelCatalog::Entry* sector = LevelCatalog::find(level);
-    if (sector == nullptr) {
+    if (!content::isSectorIndex(level)) {
         logError("ERROR: Level index " + toString(level) + " is out of range.");
-        playable = false;
-    } else if (!LevelCatalog::isPlayable(*sector)) {
-        logError("ERROR: Level " + toString(level) + " (" + sector->name + ") is not available.");
         playable = false;
     }
     for (int index : {ship1, ship2}) {
-        const ShipCatalog::Entry* entry = ShipCatalog::find(index);
-        if (entry == nullptr) {
+        if (!content::isShipIndex(index)) {
             logError("ERROR: Ship index " + toString(index) + " is out of range.");
-            playable = false;
-        } else if (entry->create == nullptr) {
-            logError("ERROR: Ship " + toString(index) + " (" + entry->className + ") is not available.");
             playable = false;
         }
     }
@@ -239,7 +235,17 @@ Match::draw()
     // is erased before anything is drawn: erased after the ships were drawn, it would
     // wipe them from under its translucent pieces.
     countdown.erase();
+    // The pause word and the pilots' markers sit over the objects: they are erased
+    // before the objects are drawn again, and drawn again after them.
+    pauseLabel.erase();
+    pilotMarkers.erase();
     registry.drawAll();
+    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
+        const Ship* ship = registry.getShip(slot);
+        if (ship != nullptr && ship->isActive() && !ship->isDying()) {
+            pilotMarkers.draw(ship->getPlayer(), ship->getX(), ship->getY(), ship->getSprite().getHeight());
+        }
+    }
     if (countdownTime > 0.0f) {
         countdown.draw(settings->getResX() / 2, settings->getResY() / 2);
     }
@@ -247,5 +253,8 @@ Match::draw()
         const int x = (settings->getResX() - font.textWidth(resultText)) / 2;
         const int y = (settings->getResY() - font.textHeight(resultText)) / 2;
         font.drawBlended(resultText, x, y);
+    }
+    if (paused) {
+        pauseLabel.draw(settings->getResX() / 2, settings->getResY() / 2);
     }
 }

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Player.h"
 #include "graphics/Background.h"
 #include "graphics/Countdown.h"
 #include "graphics/Font.h"
 #include "graphics/SpriteBase.h"
 #include "input/Input.h"
 #include "match/ObjectManager.h"
+#include "match/PauseLabel.h"
+#include "match/PilotMarkers.h"
 
 class AudioManager;
 class FrameClock;
@@ -21,7 +24,7 @@ class Ship;
 // object of the fight is created in setup; play allocates nothing.
 class Match final {
 public:
-    static constexpr int PLAYER_COUNT = 2;
+    static constexpr int PLAYER_COUNT = players::COUNT;
 
     // Times its frames with the multimedia layer's tick counter.
     Match();
@@ -49,9 +52,11 @@ public:
     bool isPaused() const { return paused; }
     // "Player 1 wins!" or "Player 2 wins!" once decided, empty before.
     const std::string& getResultText() const { return resultText; }
+    const PauseLabel& getPauseLabel() const { return pauseLabel; }
+    const PilotMarkers& getPilotMarkers() const { return pilotMarkers; }
 
 private:
-    // Logs and refuses a level or ship index that cannot be played.
+    // Logs and refuses a level or ship index outside the tables.
     static bool isPlayable(int level, int ship1, int ship2);
 
     // Applies the pilots' held controls to their ships.
@@ -69,6 +74,8 @@ private:
     std::array<Ship*, PLAYER_COUNT> shipList{};
     Font font;
     Countdown countdown;
+    PauseLabel pauseLabel;
+    PilotMarkers pilotMarkers;
     AudioManager* audio = nullptr;
     FrameClock& clock;
     bool leaveRequested = false;

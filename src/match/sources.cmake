@@ -1,7 +1,9 @@
 set(SOURCES
   src/match/FrameClock.cpp
-  src/match/LevelCatalog.cpp
+  src/match/SectorFactory.cpp
   src/match/Match.cpp
   src/match/ObjectManager.cpp
-  src/match/ShipCatalog.cpp
+  src/match/PauseLabel.cpp
+  src/match/PilotMarkers.cpp
+  src/match/ShipFactory.cpp
 )

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "content/frames/LevelSelectMenuFrames.h"
 #include "menus/ScreenState.h"
 
 namespace {
@@ -27,15 +28,8 @@ constexpr int CENTRE_FRAME = 14;
 constexpr int SECTOR_PANEL_FRAME = 15;
 constexpr int HAZARD_PANEL_FRAME = 16;
 constexpr int PREVIEW_LOAD_FRAME = 1;
-
-struct FrameRange {
-    int first;
-    int last;
-};
 // Hazard preview frames by level index.
-constexpr std::array<FrameRange, Roster::LEVEL_COUNT> PREVIEW_FRAMES{{
-    {17, 41}, {118, 144}, {69, 104}, {105, 117}, {42, 68}, {145, 162},
-}};
+constexpr const auto& PREVIEW_FRAMES = frames::level_select_menu::PREVIEW_OF_LEVEL;
 // The level whose preview the sprite is thought to show before the first update.
 constexpr int PREVIEW_LEVEL_AT_LOAD = 2;
 
@@ -63,7 +57,7 @@ constexpr const char* LINE_PLACEHOLDER = "01234567890123456789012345678901234567
 int
 wrapLevel(int value)
 {
-    return ((value % Roster::LEVEL_COUNT) + Roster::LEVEL_COUNT) % Roster::LEVEL_COUNT;
+    return ((value % content::SECTOR_COUNT) + content::SECTOR_COUNT) % content::SECTOR_COUNT;
 }
 
 } // namespace
@@ -73,7 +67,7 @@ LevelSelectMenu::LevelSelectMenu()
     , carousel{}
     , previewLevel(PREVIEW_LEVEL_AT_LOAD)
 {
-    for (int picture = 0; picture < Roster::LEVEL_COUNT; ++picture) {
+    for (int picture = 0; picture < content::SECTOR_COUNT; ++picture) {
         carousel[static_cast<std::size_t>(picture)] = FIRST_PICTURE_ENTRY + picture;
     }
 }
@@ -102,7 +96,7 @@ LevelSelectMenu::load(SDL_Surface* mainScreen)
     placeSprite(SECTOR_FRAME_ENTRY, static_cast<float>(halfW + SECTOR_PANEL_OFFSET_X_PX), panelY);
     setFixedFrame(CENTRE_FRAME_ENTRY, CENTRE_FRAME);
     placeSprite(CENTRE_FRAME_ENTRY, static_cast<float>(halfW), static_cast<float>(halfH));
-    for (int picture = 0; picture < Roster::LEVEL_COUNT; ++picture) {
+    for (int picture = 0; picture < content::SECTOR_COUNT; ++picture) {
         const int entry = carousel[static_cast<std::size_t>(picture)];
         setFixedFrame(entry, FIRST_PICTURE_FRAME + picture);
         placeSprite(entry, static_cast<float>(halfW), 0.0f);
@@ -190,7 +184,7 @@ LevelSelectMenu::turnCarousel()
 void
 LevelSelectMenu::showTexts()
 {
-    const Roster::LevelEntry& shown = Roster::level(level);
+    const content::SectorRow& shown = content::sector(level);
     const int halfW = getScreenWidth() / 2;
     textEntry(LEVEL_NAME_LABEL).text = shown.name;
     textEntry(HAZARD_NAME_LABEL).text = shown.hazard;

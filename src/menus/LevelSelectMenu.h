@@ -8,7 +8,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBase.h"
 #include "menus/BaseMenu.h"
-#include "menus/Roster.h"
+#include "content/SectorTable.h"
 
 class LevelSelectMenu final : public BaseMenu {
 public:
@@ -34,9 +34,9 @@ private:
     Sprite sectorFrame;
     Sprite preview;
     Sprite centreFrame;
-    std::array<Sprite, Roster::LEVEL_COUNT> levelPictures;
+    std::array<Sprite, content::SECTOR_COUNT> levelPictures;
     std::int32_t level = 0;
     // The sprite-table entries of the six level pictures, by level index.
-    std::array<int, Roster::LEVEL_COUNT> carousel;
+    std::array<int, content::SECTOR_COUNT> carousel;
     std::int32_t previewLevel;
 };

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/frames/ShipSelectMenuFrames.h"
 #include "menus/ScreenState.h"
+#include "ships/ShipRatings.h"
 
 namespace {
 
@@ -16,8 +18,15 @@ constexpr int BACKGROUND_ENTRY = 0;
 constexpr int FIRST_ICON_ENTRY = 3;
 constexpr int BACKGROUND_FRAME = 1;
 // Portrait and grid icon frames by ship index; an icon is its portrait's frame + 12.
-constexpr std::array<int, Roster::SHIP_COUNT> PORTRAIT_FRAMES{2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 3, 10};
-constexpr int ICON_FRAME_OFFSET = 12;
+constexpr int FIRST_PORTRAIT_FRAME = frames::ship_select_menu::PORTRAITS.first;
+
+// A ship's portrait frame by ship index.
+int
+portraitFrame(int ship)
+{
+    return FIRST_PORTRAIT_FRAME + content::ship(ship).portraitSlot;
+}
+constexpr int ICON_FRAME_OFFSET = frames::ship_select_menu::ICONS.first - frames::ship_select_menu::PORTRAITS.first;
 
 constexpr int GRID_COLUMNS = 3;
 constexpr int GRID_PITCH_PX = 90;
@@ -40,7 +49,9 @@ constexpr int DESCRIPTION_WIDTH_CHARS = 40;
 constexpr const char* LINE_PLACEHOLDER = "0123456789012345678901234567890123456789";
 
 // Bars, top to bottom: power, defense, speed; each drawn whole with its fill over it.
-constexpr std::array<int, 3> BAR_FRAMES{44, 42, 40};
+constexpr std::array<int, 3> BAR_FRAMES{frames::ship_select_menu::POWER_BAR.first,
+                                        frames::ship_select_menu::DEFENSE_BAR.first,
+                                        frames::ship_select_menu::SPEED_BAR.first};
 constexpr std::array<int, 3> BAR_OFFSETS_Y_PX{78, 93, 108};
 constexpr float RATING_STEP_PX = 11.6f;
 
@@ -108,7 +119,7 @@ ShipSelectMenu::load(SDL_Surface* mainScreen)
     setFixedFrame(BACKGROUND_ENTRY, BACKGROUND_FRAME);
     placeSprite(BACKGROUND_ENTRY, static_cast<float>(halfW), static_cast<float>(halfH));
     for (int cell = 0; cell < shipCount; ++cell) {
-        setFixedFrame(FIRST_ICON_ENTRY + cell, PORTRAIT_FRAMES[static_cast<std::size_t>(cell)] + ICON_FRAME_OFFSET);
+        setFixedFrame(FIRST_ICON_ENTRY + cell, portraitFrame(cell) + ICON_FRAME_OFFSET);
         placeSprite(FIRST_ICON_ENTRY + cell, cellX(cell), cellY(cell));
     }
 
@@ -245,11 +256,11 @@ ShipSelectMenu::showShip(std::size_t player)
 {
     const PilotLayout& at = LAYOUTS[player];
     const int choice = pilots[player].choice;
-    const Roster::ShipEntry& ship = Roster::ship(choice);
+    const content::ShipRow& ship = content::ship(choice);
     const int halfW = getScreenWidth() / 2;
 
-    setFixedFrame(at.portraitEntry, PORTRAIT_FRAMES[static_cast<std::size_t>(std::clamp(choice, 0, shipCount - 1))]);
-    textEntry(at.nameLabel).text = ship.name;
+    setFixedFrame(at.portraitEntry, portraitFrame(choice));
+    textEntry(at.nameLabel).text = ship.displayName;
     textEntry(at.firstWeaponLabel).text = ship.primaryWeapon;
     textEntry(at.firstWeaponLabel + 1).text = ship.secondaryWeapon;
     textEntry(at.firstWeaponLabel + 2).text = ship.specialWeapon;
@@ -259,18 +270,18 @@ ShipSelectMenu::showShip(std::size_t player)
 }
 
 void
-ShipSelectMenu::setRatingBars(std::size_t player, const Roster::ShipEntry& ship)
+ShipSelectMenu::setRatingBars(std::size_t player, const content::ShipRow& ship)
 {
     const PilotLayout& at = LAYOUTS[player];
     const float barX = static_cast<float>(getScreenWidth() / 2 + at.barOffsetX);
-    const std::array<int, 3> ratings{ship.power, ship.defense, ship.speed};
+    const std::array<int, 3> ratings{ship_ratings::power(ship.id), ship_ratings::defense(ship.id), ship.speed};
     for (std::size_t bar = 0; bar < ratings.size(); ++bar) {
         // Each fill grows from the bar's left end: its centre sits half the missing
         // part left of the bar's centre.
         SpriteEntry& fill = spriteEntry(at.firstBarEntry + static_cast<int>(2 * bar) + 1);
         const float rating = static_cast<float>(ratings[bar]);
         fill.width = rating * RATING_STEP_PX;
-        fill.x = barX - (static_cast<float>(Roster::MAX_RATING) - rating) * RATING_STEP_PX / 2.0f;
+        fill.x = barX - (static_cast<float>(content::MAX_RATING) - rating) * RATING_STEP_PX / 2.0f;
     }
 }
 

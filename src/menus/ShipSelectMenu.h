@@ -7,7 +7,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBase.h"
 #include "menus/BaseMenu.h"
-#include "menus/Roster.h"
+#include "content/ShipTable.h"
 
 // Player 1 (arrow keys, Return or Comma to confirm) has the right half of the screen,
 // player 2 (Y, G, H, J, X to confirm) the left half. Once both have confirmed the
@@ -45,7 +45,7 @@ private:
     void toggleReady(std::size_t player);
     void move(std::size_t player, bool up, bool down, bool left, bool right);
     void showShip(std::size_t player);
-    void setRatingBars(std::size_t player, const Roster::ShipEntry& ship);
+    void setRatingBars(std::size_t player, const content::ShipRow& ship);
     float cellX(int cell) const;
     float cellY(int cell) const;
 
@@ -59,6 +59,6 @@ private:
     Sprite p2Mark;
     std::array<std::array<Sprite, BAR_SPRITES>, PLAYER_COUNT> bars;
     std::array<Pilot, PLAYER_COUNT> pilots;
-    std::int32_t shipCount = Roster::SHIP_COUNT;
-    std::array<Sprite, Roster::SHIP_COUNT> icons;
+    std::int32_t shipCount = content::SHIP_COUNT;
+    std::array<Sprite, content::SHIP_COUNT> icons;
 };

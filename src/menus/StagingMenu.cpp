@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "menus/Roster.h"
+#include "content/SectorTable.h"
+#include "content/frames/StagingMenuFrames.h"
+#include "content/ShipTable.h"
 #include "menus/ScreenState.h"
 
 namespace {
@@ -19,9 +21,10 @@ constexpr int RIGHT_SHIP_ENTRY = 2;
 constexpr int SECTOR_ENTRY = 3;
 constexpr int BACKGROUND_FRAME = 1;
 constexpr int SHIP_LOAD_FRAME = 8;
-// Ship pictures by ship index, and the first sector picture (level 0; the rest follow).
-constexpr std::array<int, Roster::SHIP_COUNT> SHIP_FRAMES{18, 10, 12, 15, 11, 19, 16, 9, 13, 8, 17, 14};
-constexpr int FIRST_SECTOR_FRAME = 2;
+// The first ship picture (the rest follow in staging order) and the first sector
+// picture (level 0; the rest follow).
+constexpr int FIRST_SHIP_FRAME = frames::staging_menu::SHIP_PICTURES.first;
+constexpr int FIRST_SECTOR_FRAME = frames::staging_menu::SECTOR_PICTURES.first;
 
 constexpr int LEFT_NAME_LABEL = 0;
 constexpr int RIGHT_NAME_LABEL = 1;
@@ -107,17 +110,17 @@ StagingMenu::setShip(int ship, int player)
 {
     const bool left = player == PLAYER_2;
     const int label = left ? LEFT_NAME_LABEL : RIGHT_NAME_LABEL;
-    const int shown = std::clamp(ship, 0, Roster::SHIP_COUNT - 1);
-    textEntry(label).text = Roster::ship(shown).name;
-    setFixedFrame(left ? LEFT_SHIP_ENTRY : RIGHT_SHIP_ENTRY, SHIP_FRAMES[static_cast<std::size_t>(shown)]);
+    const content::ShipRow& shown = content::ship(ship);
+    textEntry(label).text = shown.displayName;
+    setFixedFrame(left ? LEFT_SHIP_ENTRY : RIGHT_SHIP_ENTRY, FIRST_SHIP_FRAME + shown.stagingSlot);
     centreLabelOn(label, getScreenWidth() / 2 + (left ? LEFT_NAME_OFFSET_X_PX : RIGHT_NAME_OFFSET_X_PX));
 }
 
 void
 StagingMenu::setLevel(int level)
 {
-    const int shown = std::clamp(level, 0, Roster::LEVEL_COUNT - 1);
-    textEntry(LEVEL_NAME_LABEL).text = Roster::level(shown).name;
-    setFixedFrame(SECTOR_ENTRY, FIRST_SECTOR_FRAME + shown);
+    const content::SectorRow& shown = content::sector(level);
+    textEntry(LEVEL_NAME_LABEL).text = shown.name;
+    setFixedFrame(SECTOR_ENTRY, FIRST_SECTOR_FRAME + shown.id);
     centreLabelOn(LEVEL_NAME_LABEL, getScreenWidth() / 2);
 }

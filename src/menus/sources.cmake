@@ -7,7 +7,6 @@ set(SOURCES
   src/menus/MenuSet.cpp
   src/menus/OptionsMenu.cpp
   src/menus/PageMenu.cpp
-  src/menus/Roster.cpp
   src/menus/ShipSelectMenu.cpp
   src/menus/SplashMenu.cpp
   src/menus/StagingMenu.cpp

@@ -80,8 +80,14 @@ Object::turnRight()
 Box*
 Object::collisionBox()
 {
-    const double width = sprite.getWidth();
-    const double height = sprite.getHeight();
+    return fitBoxTo(sprite);
+}
+
+Box*
+Object::fitBoxTo(const Sprite& image)
+{
+    const double width = image.getWidth();
+    const double height = image.getHeight();
     box.setPosition(static_cast<int>(x - BOX_HALF_SHARE * width), static_cast<int>(y - BOX_HALF_SHARE * height));
     box.setSize(static_cast<int>(BOX_SHARE * width), static_cast<int>(BOX_SHARE * height));
     return &box;

@@ -81,6 +81,10 @@ protected:
     // The object's own motion and behaviour for one frame, run by update after dt
     // is stored. The default does nothing.
     virtual void advance();
+    // Refreshes the collision box from image's last drawn size (80% of it, centred on
+    // this object) and returns it: what collisionBox does with the object's own sprite,
+    // for an object whose box follows another image.
+    Box* fitBoxTo(const Sprite& image);
 
     Sprite sprite;
     Box box;

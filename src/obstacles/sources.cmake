@@ -1,3 +1,9 @@
 set(SOURCES
+  src/obstacles/Asteroid.cpp
+  src/obstacles/Comet.cpp
+  src/obstacles/Drifter.cpp
+  src/obstacles/LaserArray.cpp
+  src/obstacles/MineTower.cpp
   src/obstacles/Obstacle.cpp
+  src/obstacles/Wormhole.cpp
 )

@@ -3,50 +3,32 @@
 
 #include <cmath>
 
+#include "content/frames/HelixFrames.h"
 #include "weapons/IceBeam.h"
 #include "weapons/LaserBolt.h"
 
 namespace {
 
-constexpr ShipStats STATS = [] {
-    ShipStats stats;
-    stats.maxHitPoints = 1000;
-    stats.defense = 2;
-    stats.thrustPower = 250.0f;
-    stats.maxSpeedPxPerS = 500.0f;
-    stats.turnRateDegPer20Ms = 7.0f;
-    stats.idleFirstFrame = 1;
-    stats.idleLastFrame = 3;
-    stats.thrustFirstFrame = 1;
-    stats.thrustLastFrame = 3;
-    stats.healthFillFrame = 4;
-    stats.healthBarFrame = 5;
-    stats.deathFirstFrame = 6;
-    stats.deathLastFrame = 13;
-    stats.primaryCooldownMs = 50.0f;
-    stats.secondaryCooldownMs = 800.0f;
-    stats.specialCooldownMs = 10000.0f;
-    return stats;
-}();
+namespace helix = frames::helix;
+
+constexpr ShipStats STATS = ShipStats()
+                                .defensePercent(2)
+                                .thrustPerS(250)
+                                .topSpeedPxPerS(500)
+                                .turnDegPer20Ms(7)
+                                .idle(helix::SHIP)
+                                .thrusting(helix::SHIP)
+                                .healthBar(helix::HEALTH_FILL, helix::HEALTH_BAR)
+                                .death(helix::DEATH)
+                                .cooldownsMs(50, 800, 10000);
 
 constexpr int LASER_BOLT_COUNT = 50;
 constexpr int ICE_BEAM_COUNT = 10;
-constexpr int MARKER_FRAME = 24;
 constexpr float TRACE_DURATION_MS = 4000.0f;
 // The twin bolts leave this far either side of the centre.
 constexpr float BOLT_OFFSET_PX = 10.0f;
 // The steering marker is drawn this far ahead along the steering direction.
 constexpr float MARKER_DISTANCE_PX = 50.0f;
-constexpr double PI = 3.14159265;
-constexpr double DEG_PER_HALF_TURN = 180.0;
-constexpr float FULL_TURN_DEG = 360.0f;
-constexpr float QUARTER_TURN_DEG = 90.0f;
-
-double
-toRadians(double degrees)
-{
-    return degrees * PI / DEG_PER_HALF_TURN;
-}
 
 } // namespace
 
@@ -55,23 +37,20 @@ Helix::Helix()
 {
 }
 
-bool
-Helix::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner)
+void
+Helix::buildWeapons()
 {
-    const bool bound = Ship::load(frames, background, soundPlayer, owner);
-    createPrimaryPool<LaserBolt>(LASER_BOLT_COUNT);
-    createSecondaryPool<IceBeam>(ICE_BEAM_COUNT);
+    bolts = createPrimaryPool<LaserBolt>(LASER_BOLT_COUNT);
+    iceBlasts = createSecondaryPool<IceBeam>(ICE_BEAM_COUNT);
     markerSprite.init(sprite.getBase(), sprite.getBackground());
-    markerSprite.setFirstFrame(MARKER_FRAME);
-    markerSprite.setFrame(MARKER_FRAME);
-    markerSprite.setLastFrame(MARKER_FRAME);
-    return bound;
+    markerSprite.setFirstFrame(helix::STEERING_MARKER.first);
+    markerSprite.setFrame(helix::STEERING_MARKER.first);
+    markerSprite.setLastFrame(helix::STEERING_MARKER.last);
 }
 
 void
-Helix::update(float frameMs)
+Helix::afterUpdate(float frameMs)
 {
-    Ship::update(frameMs);
     // Tracing runs only while the ship is in play, so it freezes once the ship leaves.
     if (!active) {
         return;
@@ -80,39 +59,30 @@ Helix::update(float frameMs)
     if (traceTimer > 0.0f) {
         if (targetX != nullptr && targetY != nullptr && (*targetX != x || *targetY != y)) {
             // Screen y points down; the traced direction is measured with y up, in (0, 360].
-            float screenDirection =
-                static_cast<float>(std::atan2(*targetY - y, *targetX - x) * DEG_PER_HALF_TURN / PI);
+            float screenDirection = static_cast<float>(angles::toDegrees(std::atan2(*targetY - y, *targetX - x)));
             if (screenDirection < 0.0f) {
-                screenDirection += FULL_TURN_DEG;
+                screenDirection += angles::FULL_TURN_DEG;
             }
-            traceAngle = FULL_TURN_DEG - screenDirection;
+            traceAngle = angles::FULL_TURN_DEG - screenDirection;
         }
         traceTimer -= frameMs;
     }
 }
 
 void
-Helix::erase()
+Helix::eraseExtras()
 {
-    Ship::erase();
     markerSprite.erase();
 }
 
 void
-Helix::draw()
+Helix::drawBeneath()
 {
     if (traceTimer > 0.0f) {
-        float steering = steerAngle;
-        if (steering < 0.0f) {
-            steering += FULL_TURN_DEG;
-        }
-        const double radians = toRadians(steering);
-        markerSprite.drawRotated(static_cast<int>(x + std::cos(radians) * MARKER_DISTANCE_PX),
-                                 static_cast<int>(y - std::sin(radians) * MARKER_DISTANCE_PX),
-                                 static_cast<int>(steerAngle));
+        const angles::Point marker = angles::pointAlong(x, y, MARKER_DISTANCE_PX, steerAngle);
+        markerSprite.drawRotated(static_cast<int>(marker.x), static_cast<int>(marker.y), static_cast<int>(steerAngle));
     }
     refreshFacing();
-    Ship::draw();
 }
 
 void
@@ -136,21 +106,16 @@ Helix::advance()
 void
 Helix::launchPrimary()
 {
-    float right = angle - QUARTER_TURN_DEG;
-    if (right < 0.0f) {
-        right += FULL_TURN_DEG;
+    for (float side : {BOLT_OFFSET_PX, -BOLT_OFFSET_PX}) {
+        const angles::Point muzzle = pointBeside(side);
+        launchFrom(bolts, muzzle.x, muzzle.y, angle);
     }
-    const double radians = toRadians(right);
-    const float offsetX = static_cast<float>(std::cos(radians) * BOLT_OFFSET_PX);
-    const float offsetY = static_cast<float>(std::sin(radians) * BOLT_OFFSET_PX);
-    launchFromPrimaryPool(x + offsetX, y - offsetY, angle);
-    launchFromPrimaryPool(x - offsetX, y + offsetY, angle);
 }
 
 void
 Helix::launchSecondary()
 {
-    launchFromSecondaryPool(x, y, angle);
+    launchFrom(iceBlasts, x, y, angle);
 }
 
 void

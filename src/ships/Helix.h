@@ -4,19 +4,15 @@
 #include "graphics/Sprite.h"
 #include "ships/Ship.h"
 
+class IceBeam;
+class LaserBolt;
+
 // While tracing, angle (drawing and launching) follows the opponent and steerAngle
 // (thrust and turning) follows the pilot; otherwise the two are the same.
 class Helix final : public Ship {
 public:
     Helix();
 
-    // Ship::load, the bolt and ice pools, and the steering marker.
-    bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
-    // Ship::update, then the marker's clock and the traced direction.
-    void update(float frameMs) override;
-    void erase() override;
-    // The marker ahead along the steering while tracing, then the ship.
-    void draw() override;
     void turnLeft() override;
     void turnRight() override;
 
@@ -26,6 +22,8 @@ public:
     const Sprite& getMarkerSprite() const { return markerSprite; }
 
 protected:
+    // The bolt and ice pools, and the steering marker.
+    void buildWeapons() override;
     void advance() override;
     // Twin energy bolts either side of the centre.
     void launchPrimary() override;
@@ -33,6 +31,11 @@ protected:
     void launchSecondary() override;
     // Thermal Tracing for four seconds.
     void launchSpecial() override;
+    // The marker's clock and the traced direction.
+    void afterUpdate(float frameMs) override;
+    // The marker ahead along the steering while tracing; then the facing to draw.
+    void drawBeneath() override;
+    void eraseExtras() override;
 
 private:
     // Runs a Ship operation on the steering direction, then restores the facing.
@@ -40,6 +43,8 @@ private:
     void steer(Operation operation);
     void refreshFacing();
 
+    PoolView<LaserBolt> bolts;
+    PoolView<IceBeam> iceBlasts;
     Sprite markerSprite;
     float steerAngle;
     float traceAngle;

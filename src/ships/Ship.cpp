@@ -7,18 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ErrorLog.h"
-#include "graphics/ToString.h"
+#include "base/ErrorLog.h"
+#include "base/Random.h"
+#include "base/ToString.h"
 
 namespace {
 
 constexpr float FACING_UP_DEG = 90.0f;
-constexpr double PI = 3.14159265;
-constexpr double DEG_PER_HALF_TURN = 180.0;
-constexpr float HALF_TURN_DEG = 180.0f;
-constexpr float FULL_TURN_DEG = 360.0f;
-constexpr float QUARTER_TURN_DEG = 90.0f;
-constexpr float THREE_QUARTER_TURN_DEG = 270.0f;
 // Drift slows by this much every second.
 constexpr float DRAG_PX_PER_S2 = 250.0f;
 // The ship's centre stays this far inside the left and top edges (one more on the
@@ -29,43 +24,11 @@ constexpr float SLOWED_SHARE = 0.5f;
 constexpr double PERCENT = 100.0;
 constexpr int MIN_HIT_DAMAGE = 1;
 
-// Health bar: the surround's size, its inset from the screen's bottom corners and
-// the fill's inset inside it.
-constexpr int HEALTH_BAR_WIDTH_PX = 110;
-constexpr int HEALTH_BAR_HEIGHT_PX = 20;
-constexpr int HEALTH_BAR_RIGHT_INSET_PX = 115;
-constexpr int HEALTH_BAR_LEFT_INSET_PX = 5;
-constexpr int HEALTH_BAR_BOTTOM_INSET_PX = 25;
-constexpr int HEALTH_FILL_INSET_PX = 5;
-constexpr int HEALTH_FILL_FULL_WIDTH_PX = 100;
-constexpr int HEALTH_FILL_HEIGHT_PX = 10;
-constexpr Uint32 BLACK_PIXEL = 0;
-
-constexpr int PLAYER_ONE = 1;
-constexpr int PLAYER_TWO = 2;
-
 constexpr const char* POOL_RANGE_MESSAGES[] = {
     "ERROR: Weapon 1 index is out of range. Range is 0 - ",
     "ERROR: Weapon 2 index is out of range. Range is 0 - ",
     "ERROR: Weapon 3 index is out of range. Range is 0 - ",
 };
-
-double
-toRadians(double degrees)
-{
-    return degrees * PI / DEG_PER_HALF_TURN;
-}
-
-SDL_Rect
-screenRect(int left, int top, int width, int height)
-{
-    SDL_Rect rect;
-    rect.x = static_cast<Sint16>(left);
-    rect.y = static_cast<Sint16>(top);
-    rect.w = static_cast<Uint16>(width);
-    rect.h = static_cast<Uint16>(height);
-    return rect;
-}
 
 } // namespace
 
@@ -74,17 +37,13 @@ Ship::Ship(const ShipStats& stats)
       maxHitPoints(stats.maxHitPoints),
       defense(stats.defense),
       thrustPower(stats.thrustPower),
-      idleFirstFrame(stats.idleFirstFrame),
-      idleLastFrame(stats.idleLastFrame),
-      thrustFirstFrame(stats.thrustFirstFrame),
-      thrustLastFrame(stats.thrustLastFrame),
-      healthFillFrame(stats.healthFillFrame),
-      healthBarFrame(stats.healthBarFrame),
-      deathFirstFrame(stats.deathFirstFrame),
-      deathLastFrame(stats.deathLastFrame)
+      deathFrames(stats.deathFrames),
+      basePose{stats.idleFrames, stats.thrustFrames},
+      pose(basePose),
+      healthBar(stats.healthFillFrame, stats.healthBarFrame)
 {
     angle = FACING_UP_DEG;
-    maxSpeed = stats.maxSpeedPxPerS;
+    maxSpeed = stats.maxSpeed;
     turnRate = stats.turnRateDegPer20Ms;
     const float cooldowns[POOL_SLOTS] = {stats.primaryCooldownMs, stats.secondaryCooldownMs, stats.specialCooldownMs};
     for (int slot = 0; slot < POOL_SLOTS; ++slot) {
@@ -107,6 +66,7 @@ Ship::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer
 {
     const bool bound = Object::load(frames, background, soundPlayer, owner);
     active = true;
+    buildWeapons();
     return bound;
 }
 
@@ -135,49 +95,43 @@ Ship::update(float frameMs)
             explosion->update(frameMs);
         }
     }
+    afterUpdate(frameMs);
 }
 
 void
 Ship::erase()
 {
     Object::erase();
+    // A weapon in play is erased even when nothing of it was drawn (its image is
+    // missing): its erase is what takes it out of play once it has left the area.
     for (WeaponPool& pool : pools) {
         for (const std::unique_ptr<Weapon>& weapon : pool.weapons) {
-            if (weapon && !weapon->getSprite().isErased()) {
+            if (weapon && (weapon->isActive() || !weapon->getSprite().isErased())) {
                 weapon->erase();
             }
         }
     }
 
-    int left = 0;
-    int top = 0;
-    SDL_Surface* screen = sprite.getScreen();
-    if (screen != nullptr && healthBarCorner(left, top)) {
-        SDL_Rect source = screenRect(left, top, HEALTH_BAR_WIDTH_PX, HEALTH_BAR_HEIGHT_PX);
-        SDL_Rect destination = source;
-        if (SDL_Surface* background = sprite.getBackground()) {
-            SDL_BlitSurface(background, &source, screen, &destination);
-        } else {
-            SDL_FillRect(screen, &destination, BLACK_PIXEL);
-        }
-    }
-
+    healthBar.erase(sprite, player, areaWidth, areaHeight);
     for (const std::unique_ptr<Explosion>& explosion : explosions) {
         if (!explosion->getSprite().isErased()) {
             explosion->erase();
         }
     }
+    eraseExtras();
 }
 
 void
 Ship::draw()
 {
+    drawBeneath();
     Object::draw();
     for (const std::unique_ptr<Explosion>& explosion : explosions) {
         if (explosion->isActive()) {
             explosion->draw();
         }
     }
+    drawAbove();
 }
 
 void
@@ -205,17 +159,17 @@ Ship::thrust()
     thrustTime += dt * timeScale;
     speed = std::min(thrustPower * thrustTime, maxSpeed);
     thrusting = true;
-    sprite.setFirstFrame(thrustFirstFrame);
-    sprite.setLastFrame(thrustLastFrame);
+    sprite.setFirstFrame(pose.thrust.first);
+    sprite.setLastFrame(pose.thrust.last);
 }
 
 void
 Ship::die()
 {
     dying = true;
-    sprite.setFirstFrame(deathFirstFrame);
-    sprite.setLastFrame(deathLastFrame);
-    sprite.setFrame(deathFirstFrame);
+    sprite.setFirstFrame(deathFrames.first);
+    sprite.setLastFrame(deathFrames.last);
+    sprite.setFrame(deathFrames.first);
     sprite.setLooping(false);
 }
 
@@ -235,31 +189,31 @@ Ship::drift()
     }
 
     if (thrusting) {
-        const double driftRadians = toRadians(driftAngle);
-        const double facingRadians = toRadians(angle);
+        const double driftRadians = angles::toRadians(driftAngle);
+        const double facingRadians = angles::toRadians(angle);
         const float sumX = static_cast<float>(driftSpeed * std::cos(driftRadians))
             + static_cast<float>(speed * std::cos(facingRadians));
         const float sumY = static_cast<float>(driftSpeed * std::sin(driftRadians))
             + static_cast<float>(speed * std::sin(facingRadians));
         driftSpeed = std::sqrt(sumX * sumX + sumY * sumY);
         if (sumX != 0.0f) {
-            driftAngle = static_cast<float>(std::atan(sumY / sumX) * DEG_PER_HALF_TURN / PI);
+            driftAngle = static_cast<float>(angles::toDegrees(std::atan(sumY / sumX)));
             if (sumX < 0.0f) {
-                driftAngle += HALF_TURN_DEG;
+                driftAngle += angles::HALF_TURN_DEG;
             } else if (sumY < 0.0f) {
-                driftAngle += FULL_TURN_DEG;
+                driftAngle += angles::FULL_TURN_DEG;
             }
         } else if (sumY != 0.0f) {
             // Straight up or down: the same directions the arctangent gives in the limit.
-            driftAngle = sumY > 0.0f ? QUARTER_TURN_DEG : THREE_QUARTER_TURN_DEG;
+            driftAngle = sumY > 0.0f ? angles::QUARTER_TURN_DEG : angles::THREE_QUARTER_TURN_DEG;
         }
         thrusting = false;
     } else {
         thrustTime = 0.0f;
         speed = 0.0f;
         if (!dying) {
-            sprite.setFirstFrame(idleFirstFrame);
-            sprite.setLastFrame(idleLastFrame);
+            sprite.setFirstFrame(pose.idle.first);
+            sprite.setLastFrame(pose.idle.last);
         }
     }
 
@@ -289,18 +243,19 @@ Ship::runDeathBursts()
     if (explosions.empty() || !dying || !active || burstTimer > 0.0f) {
         return;
     }
-    if (burstRules.onlyOnFirstDeathFrame && sprite.getFrame() != deathFirstFrame) {
+    if (burstRules.onlyOnFirstDeathFrame && sprite.getFrame() != deathFrames.first) {
         return;
     }
     if (Explosion* explosion = freeExplosion()) {
         const int rangeCount = std::clamp(burstRules.rangeCount, 1, DeathBurstRules::MAX_RANGES);
-        const BurstRange& range = burstRules.ranges[rangeCount > 1 ? std::rand() % rangeCount : 0];
-        const bool goesOff = burstRules.oneChanceIn <= 1 || std::rand() % burstRules.oneChanceIn == 0;
+        const FrameRange& range = burstRules.ranges[rangeCount > 1 ? randomBelow(rangeCount) : 0];
+        const bool goesOff = burstRules.oneChanceIn <= 1 || randomBelow(burstRules.oneChanceIn) == 0;
         const int spread = std::max(burstRules.spreadPx, 1);
-        const int offsetX = std::rand() % (2 * spread) - spread;
-        const int offsetY = std::rand() % (2 * spread) - spread;
+        const int offsetX = randomBelow(2 * spread) - spread;
+        const int offsetY = randomBelow(2 * spread) - spread;
         if (goesOff) {
             explosion->init(sprite.getBase(), sprite.getBackground(), sound, &explosionSound, range.first, range.last);
+            explosion->follow(nullptr, nullptr);
             explosion->setX(x + offsetX);
             explosion->setY(y + offsetY);
         }
@@ -413,28 +368,7 @@ Ship::drawWeapons()
 void
 Ship::drawHealthBar()
 {
-    int left = 0;
-    int top = 0;
-    SDL_Surface* screen = sprite.getScreen();
-    if (screen == nullptr || !healthBarCorner(left, top)) {
-        return;
-    }
-    if (SDL_Surface* surround = sprite.getFrameImage(healthBarFrame)) {
-        SDL_Rect destination = screenRect(left, top, surround->w, surround->h);
-        SDL_BlitSurface(surround, nullptr, screen, &destination);
-    }
-    if (hitPoints <= 0 || maxHitPoints <= 0) {
-        return;
-    }
-    // A ship healed beyond its maximum still shows a full bar, not one that spills out.
-    const int width = std::min(static_cast<int>(static_cast<float>(hitPoints) / maxHitPoints * HEALTH_FILL_FULL_WIDTH_PX),
-                               HEALTH_FILL_FULL_WIDTH_PX);
-    if (SDL_Surface* fill = sprite.getFrameImage(healthFillFrame)) {
-        SDL_Rect source = screenRect(0, 0, width, HEALTH_FILL_HEIGHT_PX);
-        SDL_Rect destination =
-            screenRect(left + HEALTH_FILL_INSET_PX, top + HEALTH_FILL_INSET_PX, width, HEALTH_FILL_HEIGHT_PX);
-        SDL_BlitSurface(fill, &source, screen, &destination);
-    }
+    healthBar.draw(sprite, player, areaWidth, areaHeight, hitPoints, maxHitPoints);
 }
 
 void
@@ -492,38 +426,87 @@ Ship::freeExplosion()
     return nullptr;
 }
 
-void
+Explosion*
+Ship::flash(FrameRange frames, float atX, float atY, float angleDeg)
+{
+    Explosion* explosion = freeExplosion();
+    if (explosion != nullptr) {
+        explosion->init(sprite.getBase(), sprite.getBackground(), sound, &explosionSound, frames.first, frames.last);
+        explosion->follow(nullptr, nullptr);
+        explosion->setX(atX);
+        explosion->setY(atY);
+        explosion->setAngle(angleDeg);
+    }
+    return explosion;
+}
+
+Weapon*
 Ship::launchFromPrimaryPool(float launchX, float launchY, float headingDeg)
 {
-    launchFromPool(PRIMARY, launchX, launchY, headingDeg);
+    return launchFromPool(PRIMARY, launchX, launchY, headingDeg);
 }
 
-void
+Weapon*
 Ship::launchFromSecondaryPool(float launchX, float launchY, float headingDeg)
 {
-    launchFromPool(SECONDARY, launchX, launchY, headingDeg);
+    return launchFromPool(SECONDARY, launchX, launchY, headingDeg);
 }
 
-void
+Weapon*
 Ship::launchFromSpecialPool(float launchX, float launchY, float headingDeg)
 {
-    launchFromPool(SPECIAL, launchX, launchY, headingDeg);
+    return launchFromPool(SPECIAL, launchX, launchY, headingDeg);
 }
 
 void
-Ship::launchFromPool(PoolSlot slot, float launchX, float launchY, float headingDeg)
+Ship::setPose(const ShipPose& newPose)
 {
+    pose = newPose;
     if (dying) {
         return;
     }
+    const FrameRange& shown = thrusting ? pose.thrust : pose.idle;
+    sprite.setFirstFrame(shown.first);
+    sprite.setLastFrame(shown.last);
+}
+
+void
+Ship::showPoseFromStart(const ShipPose& newPose)
+{
+    setPose(newPose);
+    if (!dying) {
+        sprite.setFrame(thrusting ? pose.thrust.first : pose.idle.first);
+    }
+}
+
+angles::Point
+Ship::pointAt(float forwardPx, float sidePx) const
+{
+    const angles::Point ahead = angles::pointAlong(x, y, forwardPx, angle);
+    return angles::pointAlong(ahead.x, ahead.y, sidePx, angle - angles::QUARTER_TURN_DEG);
+}
+
+Weapon*
+Ship::launchFromPool(PoolSlot slot, float launchX, float launchY, float headingDeg)
+{
+    if (dying) {
+        return nullptr;
+    }
     for (const std::unique_ptr<Weapon>& weapon : pools[slot].weapons) {
         if (weapon && !weapon->isActive()) {
-            weapon->setTarget(targetX, targetY);
-            weapon->stopHoming();
-            weapon->launch(launchX, launchY, headingDeg);
-            return;
+            launch(*weapon, launchX, launchY, headingDeg);
+            return weapon.get();
         }
     }
+    return nullptr;
+}
+
+void
+Ship::launch(Weapon& weapon, float launchX, float launchY, float headingDeg)
+{
+    weapon.setTarget(targetX, targetY);
+    weapon.stopHoming();
+    weapon.launch(launchX, launchY, headingDeg);
 }
 
 Weapon*
@@ -545,19 +528,4 @@ Ship::countDown(bool& flag, float& timer)
             flag = false;
         }
     }
-}
-
-bool
-Ship::healthBarCorner(int& left, int& top) const
-{
-    top = areaHeight - HEALTH_BAR_BOTTOM_INSET_PX;
-    if (player == PLAYER_ONE) {
-        left = areaWidth - HEALTH_BAR_RIGHT_INSET_PX;
-        return true;
-    }
-    if (player == PLAYER_TWO) {
-        left = HEALTH_BAR_LEFT_INSET_PX;
-        return true;
-    }
-    return false;
 }

@@ -6,33 +6,106 @@
 #include <vector>
 
 #include "audio/Sound.h"
+#include "base/Angles.h"
+#include "content/FrameRange.h"
 #include "objects/Explosion.h"
 #include "objects/Object.h"
+#include "ships/HealthBar.h"
+#include "ships/PoolView.h"
 #include "weapons/Weapon.h"
 
-// One ship class's constants, set by name in the class's own source:
-//   constexpr ShipStats STATS = [] { ShipStats s; s.defense = 2; ...; return s; }();
+// One ship class's numbers, as one row built by name in the class's own source:
+//   constexpr ShipStats STATS = ShipStats().defensePercent(2).thrustPerS(250)...
 struct ShipStats {
-    int maxHitPoints = 0;
+    static constexpr int FULL_HIT_POINTS = 1000;
+
+    int maxHitPoints = FULL_HIT_POINTS;
     int defense = 0;
+    // Boost gained per second of held thrust, in px/s.
     float thrustPower = 0.0f;
-    float maxSpeedPxPerS = 0.0f;
+    float maxSpeed = 0.0f;
     float turnRateDegPer20Ms = 0.0f;
-    int idleFirstFrame = 0;
-    int idleLastFrame = 0;
-    int thrustFirstFrame = 0;
-    int thrustLastFrame = 0;
+    FrameRange idleFrames{0, 0};
+    FrameRange thrustFrames{0, 0};
     int healthFillFrame = 0;
     int healthBarFrame = 0;
-    int deathFirstFrame = 0;
-    int deathLastFrame = 0;
+    FrameRange deathFrames{0, 0};
     float primaryCooldownMs = 0.0f;
     float secondaryCooldownMs = 0.0f;
     float specialCooldownMs = 0.0f;
+
+    constexpr ShipStats defensePercent(int value) const
+    {
+        ShipStats row = *this;
+        row.defense = value;
+        return row;
+    }
+    constexpr ShipStats thrustPerS(float value) const
+    {
+        ShipStats row = *this;
+        row.thrustPower = value;
+        return row;
+    }
+    constexpr ShipStats topSpeedPxPerS(float value) const
+    {
+        ShipStats row = *this;
+        row.maxSpeed = value;
+        return row;
+    }
+    constexpr ShipStats turnDegPer20Ms(float value) const
+    {
+        ShipStats row = *this;
+        row.turnRateDegPer20Ms = value;
+        return row;
+    }
+    constexpr ShipStats idle(FrameRange frames) const
+    {
+        ShipStats row = *this;
+        row.idleFrames = frames;
+        return row;
+    }
+    constexpr ShipStats thrusting(FrameRange frames) const
+    {
+        ShipStats row = *this;
+        row.thrustFrames = frames;
+        return row;
+    }
+    constexpr ShipStats healthBar(int fillFrame, int surroundFrame) const
+    {
+        ShipStats row = *this;
+        row.healthFillFrame = fillFrame;
+        row.healthBarFrame = surroundFrame;
+        return row;
+    }
+    constexpr ShipStats death(FrameRange frames) const
+    {
+        ShipStats row = *this;
+        row.deathFrames = frames;
+        return row;
+    }
+    constexpr ShipStats cooldownsMs(float primary, float secondary, float special) const
+    {
+        ShipStats row = *this;
+        row.primaryCooldownMs = primary;
+        row.secondaryCooldownMs = secondary;
+        row.specialCooldownMs = special;
+        return row;
+    }
+};
+
+// The frame ranges a ship shows while idle and while thrusting: its normal look,
+// or a form or pose its special puts it in.
+struct ShipPose {
+    FrameRange idle;
+    FrameRange thrust;
 };
 
 // The ship points along angle but travels along driftAngle at driftSpeed; thrust
 // bends the drift toward the facing, drag slows it, the screen margin stops it.
+//
+// Ship classes say what differs through the protected hooks: buildWeapons (pools,
+// explosions, extra sprites), the three launches, afterUpdate, drawBeneath,
+// drawAbove and eraseExtras. load, update, erase and draw are the base's own.
 class Ship : public Object {
 protected:
     enum PoolSlot { PRIMARY, SECONDARY, SPECIAL, POOL_SLOTS };
@@ -43,23 +116,18 @@ protected:
         float timer = 0.0f;
     };
 
-    struct BurstRange {
-        int first = 0;
-        int last = 0;
-    };
-
     // How a ship that breaks apart sets off its death bursts.
     struct DeathBurstRules {
         static constexpr int MAX_RANGES = 3;
-        BurstRange ranges[MAX_RANGES];
-        // The range is picked by rand() % rangeCount when there is more than one.
+        FrameRange ranges[MAX_RANGES] = {};
+        // The range is picked by randomBelow(rangeCount) when there is more than one.
         int rangeCount = 0;
         float intervalMs = 50.0f;
         // Bursts go off only while the death animation shows its first frame.
         bool onlyOnFirstDeathFrame = true;
         // Each burst lands within spreadPx of the centre on each axis.
         int spreadPx = 35;
-        // 1: every free explosion goes off; n: only a rand() % n of 0 does.
+        // 1: every free explosion goes off; n: only a randomBelow(n) of 0 does.
         int oneChanceIn = 1;
     };
 
@@ -68,16 +136,16 @@ public:
     // Deletes the weapons of the pools and the ship's explosions.
     ~Ship() override;
 
-    // Object::load and puts the ship in play. Ship classes extend it to build their
-    // pools (createPrimaryPool and its twins) and explosions.
-    bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
+    // Object::load, puts the ship in play, then buildWeapons.
+    bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) final;
     // While active: Object::update (moving the ship) and the fire timers; then, in
-    // play or not, every active pool weapon and the ship's explosions.
-    void update(float frameMs) override;
-    // The ship, its pool weapons, its explosions and the health-bar rectangle.
-    void erase() override;
-    // The ship and its active explosions; weapons and the health bar have their own passes.
-    void draw() override;
+    // play or not, every active pool weapon, the ship's explosions and afterUpdate.
+    void update(float frameMs) final;
+    // The ship, its pool weapons, the health-bar rectangle, its explosions, eraseExtras.
+    void erase() final;
+    // drawBeneath, the ship, its active explosions, drawAbove; weapons and the health
+    // bar have their own passes.
+    void draw() final;
     // Object's turns, refused while dying or stunned.
     void turnLeft() override;
     void turnRight() override;
@@ -128,14 +196,25 @@ public:
     float getDriftAngle() const { return driftAngle; }
     float getDriftSpeed() const { return driftSpeed; }
     float getMaxSpeed() const { return maxSpeed; }
+    const ShipPose& getPose() const { return pose; }
+    const HealthBar& getHealthBar() const { return healthBar; }
     int explosionCount() const { return static_cast<int>(explosions.size()); }
     Explosion* getExplosion(int i);
 
 protected:
+    // Builds the ship's pools, explosions and extra sprites; run by load once the
+    // sprite is bound. Default: nothing.
+    virtual void buildWeapons() {}
     // The ship's weapon actions, run by the fire gates. Default: nothing.
     virtual void launchPrimary() {}
     virtual void launchSecondary() {}
     virtual void launchSpecial() {}
+    // Runs at the end of every update, in play or not. Default: nothing.
+    virtual void afterUpdate(float /*frameMs*/) {}
+    // Extra sprites under and over the ship, and their erasing. Default: nothing.
+    virtual void drawBeneath() {}
+    virtual void drawAbove() {}
+    virtual void eraseExtras() {}
 
     // drift, then the death bursts. Ships that act between the two override this.
     void advance() override;
@@ -144,55 +223,94 @@ protected:
     // Sets off the next death burst when one is due.
     void runDeathBursts();
 
-    // Builds a pool of count weapons of one kind, loaded with the ship's set.
+    // Builds a pool of count weapons of one kind, loaded with the ship's set, and
+    // returns the ship's typed view of it.
     template <typename WeaponType>
-    void createPrimaryPool(int count)
+    PoolView<WeaponType> createPrimaryPool(int count)
     {
-        createPool<WeaponType>(PRIMARY, count);
+        return createPool<WeaponType>(PRIMARY, count);
     }
     template <typename WeaponType>
-    void createSecondaryPool(int count)
+    PoolView<WeaponType> createSecondaryPool(int count)
     {
-        createPool<WeaponType>(SECONDARY, count);
+        return createPool<WeaponType>(SECONDARY, count);
     }
     template <typename WeaponType>
-    void createSpecialPool(int count)
+    PoolView<WeaponType> createSpecialPool(int count)
     {
-        createPool<WeaponType>(SPECIAL, count);
+        return createPool<WeaponType>(SPECIAL, count);
     }
     // Builds count explosions for the ship's own flashes and death bursts.
     void createExplosions(int count);
     // The first idle explosion of the ship's own, or null.
     Explosion* freeExplosion();
+    // Plays frames once at (atX, atY) on a free explosion of the ship's own, drawn
+    // turned by angleDeg. Returns it, or null when all are busy.
+    Explosion* flash(FrameRange frames, float atX, float atY, float angleDeg = 0.0f);
 
     // Launch the first idle weapon of a pool at the opponent's position, unguided;
-    // nothing when the pool is spent or the ship is dying.
-    void launchFromPrimaryPool(float launchX, float launchY, float headingDeg);
-    void launchFromSecondaryPool(float launchX, float launchY, float headingDeg);
-    void launchFromSpecialPool(float launchX, float launchY, float headingDeg);
+    // nothing when the pool is spent or the ship is dying. Return what was launched.
+    Weapon* launchFromPrimaryPool(float launchX, float launchY, float headingDeg);
+    Weapon* launchFromSecondaryPool(float launchX, float launchY, float headingDeg);
+    Weapon* launchFromSpecialPool(float launchX, float launchY, float headingDeg);
+    // The same for a pool the ship holds a typed view of.
+    template <typename WeaponType>
+    WeaponType* launchFrom(const PoolView<WeaponType>& pool, float launchX, float launchY, float headingDeg)
+    {
+        if (dying) {
+            return nullptr;
+        }
+        WeaponType* weapon = pool.firstIdle();
+        if (weapon != nullptr) {
+            launch(*weapon, launchX, launchY, headingDeg);
+        }
+        return weapon;
+    }
     void setDriftAngle(float value) { driftAngle = value; }
     void setDriftSpeed(float value) { driftSpeed = value; }
 
+    // Shows pose's ranges from now on (the thrust range while thrust is held).
+    void setPose(const ShipPose& newPose);
+    // Back to the ship's normal look.
+    void restorePose() { setPose(basePose); }
+    // setPose, then the shown range plays from its first frame (a wreck keeps its
+    // death frames).
+    void showPoseFromStart(const ShipPose& newPose);
+    // Back to the ship's normal look, shown from its first frame.
+    void restorePoseFromStart() { showPoseFromStart(basePose); }
+
+    // Points relative to the ship: forwardPx along the facing (negative behind),
+    // sidePx to the right of it (negative to the left).
+    angles::Point pointAt(float forwardPx, float sidePx) const;
+    angles::Point pointAhead(float distancePx) const { return pointAt(distancePx, 0.0f); }
+    angles::Point pointBehind(float distancePx) const { return pointAt(-distancePx, 0.0f); }
+    angles::Point pointBeside(float sidePx) const { return pointAt(0.0f, sidePx); }
+
 private:
     template <typename WeaponType>
-    void createPool(PoolSlot slot, int count)
+    PoolView<WeaponType> createPool(PoolSlot slot, int count)
     {
         std::vector<std::unique_ptr<Weapon>>& weapons = pools[slot].weapons;
+        PoolView<WeaponType> view;
         weapons.clear();
         weapons.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+        view.reserve(count);
         for (int i = 0; i < count; ++i) {
-            weapons.push_back(std::make_unique<WeaponType>());
-            weapons.back()->load(sprite.getBase(), sprite.getBackground(), sound, player);
+            auto weapon = std::make_unique<WeaponType>();
+            weapon->load(sprite.getBase(), sprite.getBackground(), sound, player);
+            view.add(weapon.get());
+            weapons.push_back(std::move(weapon));
         }
+        return view;
     }
 
     int poolSize(PoolSlot slot) const { return static_cast<int>(pools[slot].weapons.size()); }
     void fire(PoolSlot slot);
-    void launchFromPool(PoolSlot slot, float launchX, float launchY, float headingDeg);
+    Weapon* launchFromPool(PoolSlot slot, float launchX, float launchY, float headingDeg);
+    // Aims a weapon at the opponent, unguided, and launches it.
+    void launch(Weapon& weapon, float launchX, float launchY, float headingDeg);
     Weapon* poolWeapon(PoolSlot slot, int i);
     void countDown(bool& flag, float& timer);
-    // Top-left corner of the health-bar surround for this ship's player.
-    bool healthBarCorner(int& left, int& top) const;
 
 protected:
     std::int32_t hitPoints = 0;
@@ -203,14 +321,7 @@ protected:
     float* targetY = nullptr;
     bool dying = false;
     WeaponPool pools[POOL_SLOTS];
-    std::int32_t idleFirstFrame = 0;
-    std::int32_t idleLastFrame = 0;
-    std::int32_t thrustFirstFrame = 0;
-    std::int32_t thrustLastFrame = 0;
-    std::int32_t healthFillFrame = 0;
-    std::int32_t healthBarFrame = 0;
-    std::int32_t deathFirstFrame = 0;
-    std::int32_t deathLastFrame = 0;
+    FrameRange deathFrames;
     Sound primarySound;
     Sound secondarySound;
     Sound specialSound;
@@ -229,4 +340,8 @@ protected:
     float burstTimer = 0.0f;
     DeathBurstRules burstRules;
 
+private:
+    const ShipPose basePose;
+    ShipPose pose;
+    HealthBar healthBar;
 };

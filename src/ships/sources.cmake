@@ -1,4 +1,17 @@
 set(SOURCES
+  src/ships/Blade.cpp
+  src/ships/DashShip.cpp
+  src/ships/Discharge.cpp
+  src/ships/HealthBar.cpp
   src/ships/Helix.cpp
+  src/ships/HunterKiller.cpp
+  src/ships/Nightmare.cpp
+  src/ships/Onslaught.cpp
+  src/ships/Rogue.cpp
+  src/ships/Scimitar.cpp
   src/ships/Ship.cpp
+  src/ships/Siege.cpp
+  src/ships/TelKek.cpp
+  src/ships/Torch.cpp
+  src/ships/Valkyrie.cpp
 )

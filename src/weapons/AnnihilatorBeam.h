@@ -1,9 +1,9 @@
 // Siege's heavy special shot: a slow, devastating straight beam.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class AnnihilatorBeam final : public StraightProjectile {
+class AnnihilatorBeam final : public Weapon {
 public:
     AnnihilatorBeam();
 };

@@ -1,9 +1,9 @@
 // The straight bolt that Rogue's turrets fire.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class Bolt final : public StraightProjectile {
+class Bolt final : public Weapon {
 public:
     Bolt();
 };

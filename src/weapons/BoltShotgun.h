@@ -1,9 +1,9 @@
 // Scimitar's shotgun pellet: a very fast straight shot with a short range.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class BoltShotgun final : public StraightProjectile {
+class BoltShotgun final : public Weapon {
 public:
     BoltShotgun();
 };

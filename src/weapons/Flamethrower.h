@@ -1,9 +1,9 @@
 // Torch's flame: a straight short-range shot whose animation burns out once.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class Flamethrower final : public StraightProjectile {
+class Flamethrower final : public Weapon {
 public:
     Flamethrower();
 };

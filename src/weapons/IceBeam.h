@@ -1,9 +1,9 @@
 // Helix's glacial blast: a slow straight shot that slows the ship it hits.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class IceBeam final : public StraightProjectile {
+class IceBeam final : public Weapon {
 public:
     IceBeam();
 };

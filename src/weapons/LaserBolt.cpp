@@ -1,17 +1,9 @@
 // Helix's energy bolt: a light, fast straight shot fired in pairs.
 #include "weapons/LaserBolt.h"
 
-namespace {
-
-constexpr ProjectileStats STATS = ProjectileStats()
-    .flightFrames(14, 14)
-    .explosionFrames(18, 19)
-    .damagePoints(1)
-    .speedPxPerS(1250);
-
-} // namespace
+#include "weapons/StraightShotTable.h"
 
 LaserBolt::LaserBolt()
-    : StraightProjectile(STATS)
+    : Weapon(straight_shots::LASER_BOLT)
 {
 }

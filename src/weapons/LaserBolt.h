@@ -1,9 +1,9 @@
 // Helix's energy bolt: a light, fast straight shot fired in pairs.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class LaserBolt final : public StraightProjectile {
+class LaserBolt final : public Weapon {
 public:
     LaserBolt();
 };

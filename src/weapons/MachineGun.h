@@ -1,9 +1,9 @@
 // Valkyrie's machine-gun round: a fast straight shot.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class MachineGun final : public StraightProjectile {
+class MachineGun final : public Weapon {
 public:
     MachineGun();
 };

@@ -1,14 +1,9 @@
 // Nightmare's phantom shot: a straight shot that fades out as it flies its range.
 #include "weapons/PhantomProjection.h"
 
-namespace {
+#include "weapons/StraightShotTable.h"
 
-constexpr ProjectileStats STATS = ProjectileStats()
-    .flightFrames(14, 14)
-    .explosionFrames(15, 18)
-    .damagePoints(17)
-    .speedPxPerS(1250)
-    .rangePx(500);
+namespace {
 
 constexpr float LAUNCH_ALPHA = 200.0f;
 // The shot is gone from sight after 400 ms, when it has flown its range.
@@ -17,14 +12,14 @@ constexpr float FADE_ALPHA_PER_MS = 0.5f;
 } // namespace
 
 PhantomProjection::PhantomProjection()
-    : StraightProjectile(STATS)
+    : Weapon(straight_shots::PHANTOM_PROJECTION)
 {
 }
 
 void
 PhantomProjection::update(float frameMs)
 {
-    StraightProjectile::update(frameMs);
+    Weapon::update(frameMs);
     fade -= frameMs * FADE_ALPHA_PER_MS;
     if (fade < 0.0f) {
         fade = 0.0f;
@@ -35,6 +30,6 @@ PhantomProjection::update(float frameMs)
 void
 PhantomProjection::launch(float launchX, float launchY, float headingDeg)
 {
-    StraightProjectile::launch(launchX, launchY, headingDeg);
+    Weapon::launch(launchX, launchY, headingDeg);
     fade = LAUNCH_ALPHA;
 }

@@ -1,15 +1,15 @@
 // Nightmare's phantom shot: a straight shot that fades out as it flies its range.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class PhantomProjection final : public StraightProjectile {
+class PhantomProjection final : public Weapon {
 public:
     PhantomProjection();
 
     // Weapon's update, then the fade-out of the drawn image.
     void update(float frameMs) override;
-    // StraightProjectile::launch, then fully visible again.
+    // Weapon::launch, then fully visible again.
     void launch(float launchX, float launchY, float headingDeg) override;
 
     float getFade() const { return fade; }

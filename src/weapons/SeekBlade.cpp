@@ -1,17 +1,9 @@
 // Discharge's spinning blade: a straight shot released in a ring.
 #include "weapons/SeekBlade.h"
 
-namespace {
-
-constexpr ProjectileStats STATS = ProjectileStats()
-    .flightFrames(63, 68)
-    .explosionFrames(28, 32)
-    .damagePoints(2)
-    .speedPxPerS(1000);
-
-} // namespace
+#include "weapons/StraightShotTable.h"
 
 SeekBlade::SeekBlade()
-    : StraightProjectile(STATS)
+    : Weapon(straight_shots::SEEK_BLADE)
 {
 }

@@ -1,9 +1,9 @@
 // Discharge's spinning blade: a straight shot released in a ring.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class SeekBlade final : public StraightProjectile {
+class SeekBlade final : public Weapon {
 public:
     SeekBlade();
 };

@@ -1,16 +1,16 @@
 // Onslaught's tracer: a harmless straight shot that marks where it hit the opponent.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
 // The launching ship polls hasHit every frame to aim its missiles, then clears it.
-class Tracker final : public StraightProjectile {
+class Tracker final : public Weapon {
 public:
     Tracker();
 
     // Explodes like any shot and records the hit.
     void detonate() override;
-    // StraightProjectile::launch, then forgets an earlier hit.
+    // Weapon::launch, then forgets an earlier hit.
     void launch(float launchX, float launchY, float headingDeg) override;
 
     bool hasHit() const { return hit; }

@@ -1,9 +1,9 @@
 // Rogue's vulcan round: a light, fast straight shot.
 #pragma once
 
-#include "weapons/StraightProjectile.h"
+#include "weapons/Weapon.h"
 
-class VulcanGun final : public StraightProjectile {
+class VulcanGun final : public Weapon {
 public:
     VulcanGun();
 };

@@ -1,38 +1,47 @@
 // Base of everything a ship launches: damage, range and lifetime limits, homing.
 #include "weapons/Weapon.h"
 
-#include <cmath>
+#include "base/Angles.h"
 
 namespace {
 
-constexpr float DEFAULT_SPEED_PX_PER_S = 750.0f;
-constexpr double PI = 3.14159265;
-constexpr double DEG_PER_HALF_TURN = 180.0;
-constexpr float FULL_TURN_DEG = 360.0f;
-constexpr float HALF_TURN_DEG = 180.0f;
 constexpr float HOMING_TURN_DEG_PER_MS = 0.5f;
 // A weapon is gone once its image lies wholly this far outside the play area.
 constexpr int OFF_AREA_MARGIN_PX = 100;
 // Homing ends once the target point is inside the image grown by this much.
 constexpr int HOMING_REACH_PX = 1;
 
-// a taken into [0, 360).
-float
-wrapDegrees(float a)
-{
-    float wrapped = std::fmod(a, FULL_TURN_DEG);
-    if (wrapped < 0.0f) {
-        wrapped += FULL_TURN_DEG;
-    }
-    return wrapped >= FULL_TURN_DEG ? 0.0f : wrapped;
-}
-
 } // namespace
 
-Weapon::Weapon()
+Weapon::Weapon(const WeaponStats& row)
+    : stats(row)
 {
-    speed = DEFAULT_SPEED_PX_PER_S;
-    maxSpeed = DEFAULT_SPEED_PX_PER_S;
+    takeForm(row);
+    rangeLimited = row.rangeLimited();
+    timeLimited = row.timeLimited();
+    detonateOnExpiry = row.explodesAtEnd;
+    slows = row.slowMs > 0.0f;
+    collidable = row.collides;
+}
+
+void
+Weapon::takeForm(const WeaponStats& row)
+{
+    firstFrame = row.flightFrames.first;
+    lastFrame = row.flightFrames.last;
+    explosionFirstFrame = row.explosionFrames.first;
+    explosionLastFrame = row.explosionFrames.last;
+    damage = row.damage;
+    speed = row.speed;
+    maxSpeed = row.speed;
+}
+
+void
+Weapon::showFrames(FrameRange frames)
+{
+    sprite.setFirstFrame(frames.first);
+    sprite.setLastFrame(frames.last);
+    sprite.setFrame(frames.first);
 }
 
 Weapon::~Weapon() = default;
@@ -41,9 +50,7 @@ bool
 Weapon::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner)
 {
     const bool bound = Object::load(frames, background, soundPlayer, owner);
-    sprite.setFirstFrame(firstFrame);
-    sprite.setLastFrame(lastFrame);
-    sprite.setFrame(firstFrame);
+    showFrames({firstFrame, lastFrame});
     return bound;
 }
 
@@ -54,16 +61,16 @@ Weapon::update(float frameMs)
 
     if (turning) {
         const float step = dt * turnSpeed;
-        const float difference = wrapDegrees(angle - turnTarget);
-        if (difference > 0.0f && difference < HALF_TURN_DEG) {
+        const float difference = angles::wrapDegrees(angle - turnTarget);
+        if (difference > 0.0f && difference < angles::HALF_TURN_DEG) {
             angle -= step;
             if (angle < 0.0f) {
-                angle += FULL_TURN_DEG;
+                angle += angles::FULL_TURN_DEG;
             }
         } else {
             angle += step;
-            if (angle > FULL_TURN_DEG) {
-                angle -= FULL_TURN_DEG;
+            if (angle > angles::FULL_TURN_DEG) {
+                angle -= angles::FULL_TURN_DEG;
             }
         }
         if (static_cast<int>(angle) == static_cast<int>(turnTarget)) {
@@ -102,14 +109,7 @@ void
 Weapon::advance()
 {
     if (homing && targetX != nullptr && targetY != nullptr) {
-        float heading =
-            static_cast<float>(std::atan2(y - *targetY, *targetX - x) * DEG_PER_HALF_TURN / PI);
-        if (heading < 0.0f) {
-            heading += FULL_TURN_DEG;
-        } else if (heading > FULL_TURN_DEG) {
-            heading -= FULL_TURN_DEG;
-        }
-        turnTo(heading, HOMING_TURN_DEG_PER_MS);
+        turnTo(angles::headingTo(x, y, *targetX, *targetY), HOMING_TURN_DEG_PER_MS);
     }
 
     move(speed * dt * timeScale, angle);
@@ -143,8 +143,10 @@ Weapon::launch(float launchX, float launchY, float headingDeg)
     angle = headingDeg;
     speed = maxSpeed;
     stunTime = 0.0f;
-    range = 0.0f;
-    lifetime = 0.0f;
+    range = stats.rangeLimited() ? stats.range : 0.0f;
+    lifetime = stats.timeLimited() ? stats.lifetime : 0.0f;
+    slowTime = stats.slowMs;
+    sprite.setLooping(!stats.playsOnce);
     sprite.setFrame(firstFrame);
 }
 

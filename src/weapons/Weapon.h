@@ -5,12 +5,14 @@
 
 #include "audio/Sound.h"
 #include "objects/Object.h"
+#include "weapons/WeaponStats.h"
 
 // Weapons live in their ship's pools: built and loaded with the ship, launched from
 // an idle pool entry, and idle again once they leave the area, expire or detonate.
 class Weapon : public Object {
 public:
-    Weapon();
+    // Takes the row's frames, damage, speed, limits and end of life.
+    explicit Weapon(const WeaponStats& stats);
     ~Weapon() override;
 
     // Object::load, then shows the flight range from its first frame.
@@ -25,9 +27,9 @@ public:
     // Called by the hit rule when the weapon strikes a ship. The default marks it
     // detonated, so the registry's next pass turns it into an explosion.
     virtual void detonate();
-    // Places the weapon at (launchX, launchY) heading headingDeg, resets its limits
-    // and puts it in play at full speed. Overrides call this first and then set their
-    // own range, lifetime or state.
+    // Places the weapon at (launchX, launchY) heading headingDeg, restarts the row's
+    // range, lifetime, slow and animation and puts it in play at full speed.
+    // Overrides call this first and then set their own state.
     virtual void launch(float launchX, float launchY, float headingDeg);
 
     int getDamage() const { return damage; }
@@ -56,6 +58,11 @@ protected:
     void advance() override;
     // Ends the weapon once a range or lifetime has run out: it detonates or vanishes.
     void expire();
+    // Shows another frame range from its first frame (a weapon with two forms).
+    void showFrames(FrameRange frames);
+    // Takes another row's frames, damage and speed (a weapon with two forms).
+    void takeForm(const WeaponStats& stats);
+    const WeaponStats& getStats() const { return stats; }
 
     std::int32_t damage = 0;
     float stunTime = 0.0f;
@@ -79,4 +86,7 @@ protected:
     std::int32_t explosionFirstFrame = 0;
     std::int32_t explosionLastFrame = 0;
     Sound explosionSound;
+
+private:
+    WeaponStats stats;
 };

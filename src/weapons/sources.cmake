@@ -2,14 +2,31 @@ set(SOURCES
   src/weapons/AnnihilatorBeam.cpp
   src/weapons/Bolt.cpp
   src/weapons/BoltShotgun.cpp
+  src/weapons/BubbleShield.cpp
+  src/weapons/ChaosMissile.cpp
+  src/weapons/ChargeLaser.cpp
+  src/weapons/DashAndRam.cpp
+  src/weapons/DeathGrasp.cpp
+  src/weapons/DevastationMissile.cpp
+  src/weapons/DrainLeech.cpp
+  src/weapons/EnergyBall.cpp
+  src/weapons/FlameRing.cpp
   src/weapons/Flamethrower.cpp
   src/weapons/IceBeam.cpp
+  src/weapons/Laser.cpp
   src/weapons/LaserBolt.cpp
   src/weapons/MachineGun.cpp
+  src/weapons/Mine.cpp
+  src/weapons/Ninjastar.cpp
   src/weapons/PhantomProjection.cpp
+  src/weapons/ScreamingPhoenix.cpp
   src/weapons/SeekBlade.cpp
-  src/weapons/StraightProjectile.cpp
+  src/weapons/SiegeMissile.cpp
+  src/weapons/SpikedBarb.cpp
+  src/weapons/SplitMine.cpp
+  src/weapons/StingerMissile.cpp
   src/weapons/Tracker.cpp
+  src/weapons/Turret.cpp
   src/weapons/VulcanGun.cpp
   src/weapons/Weapon.cpp
 )

@@ -158,3 +158,41 @@ TEST(Settings, SavedFileReadsBackTheSameValues)
     EXPECT_FALSE(second.settings.isSoundOn());
     EXPECT_TRUE(second.settings.isMusicOn());
 }
+
+TEST(Settings, SidesOutsideOneTo16384AreRefusedBeforeAnyWindowOpens)
+{
+    const struct {
+        int width;
+        int height;
+    } cases[] = {{64, 2147483647}, {0, 480}, {640, -1}, {16385, 480}};
+    for (const auto& c : cases) {
+        testsupport::ScratchDir dir;
+        dir.write(FILE_NAME, "Fullscreen: 0\nResX: " + std::to_string(c.width) + "\nResY: " +
+                                 std::to_string(c.height) + "\nMusic: 0\nSound: 0\nRendering: S\n");
+        LoadedSettings loaded;
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_FALSE(loaded.loaded);
+        EXPECT_EQ(loaded.settings.getScreen(), nullptr);
+        EXPECT_EQ(dir.logMessages(), std::vector<std::string>{"ERROR: SDL_SetVideoMode failed to work."});
+    }
+}
+
+TEST(Settings, SavingThroughALinkRewritesItsTargetAndKeepsTheModes)
+{
+    testsupport::ScratchDir dir;
+    std::filesystem::create_directory(dir.getPath() / "shared");
+    dir.write("shared/Voidarc.ini", "Fullscreen: 0\nResX: 640\nResY: 480\nMusic: 1\nSound: 1\nRendering: S\n");
+    std::filesystem::permissions(dir.getPath() / "shared/Voidarc.ini", std::filesystem::perms::owner_read |
+                                                                           std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("shared/Voidarc.ini", dir.getPath() / FILE_NAME);
+    LoadedSettings loaded;
+    ASSERT_TRUE(loaded.loaded);
+    loaded.settings.setResolution(800, 600);
+    loaded.settings.save();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.getPath() / FILE_NAME));
+    EXPECT_NE(dir.read("shared/Voidarc.ini").find("ResX: 800\n"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(dir.getPath() / "shared/Voidarc.ini").permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}

@@ -169,7 +169,7 @@ TEST_F(MusicTest, FadeOutWithoutATrackLeavesOtherMusicAlone)
     Mix_FreeMusic(other);
 }
 
-TEST_F(MusicTest, FailedStartIsLoggedOnEveryPlay)
+TEST_F(MusicTest, FailedStartIsLoggedOnceHoweverOftenItIsTried)
 {
     music.load(MENU_TRACK);
     // The stream stays loaded but the device is gone, so starting it fails.
@@ -177,7 +177,7 @@ TEST_F(MusicTest, FailedStartIsLoggedOnEveryPlay)
 
     music.play();
     music.play();
-    const Messages expected(2, "Failed to play music: " + MENU_TRACK);
+    const Messages expected(1, "Failed to play music: " + MENU_TRACK);
     EXPECT_EQ(scratch.logMessages(), expected);
 }
 

@@ -1,5 +1,6 @@
-// The generated data tree: every file the game reads is there, loads through the
-// game's own loaders without a logged problem, and has the sizes play depends on.
+// The generated data tree: every file the game reads is there, holds the frames
+// the game names, loads through the game's own loaders without a logged problem,
+// and has the sizes and timings play depends on.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -12,6 +13,36 @@
 #include "audio/AudioManager.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
+#include "content/FrameRange.h"
+#include "content/SectorTable.h"
+#include "content/ShipTable.h"
+#include "content/frames/AsteroidFrames.h"
+#include "content/frames/BladeFrames.h"
+#include "content/frames/CometFrames.h"
+#include "content/frames/CountdownFrames.h"
+#include "content/frames/CreditsMenuFrames.h"
+#include "content/frames/DischargeFrames.h"
+#include "content/frames/HelixFrames.h"
+#include "content/frames/HunterKillerFrames.h"
+#include "content/frames/InstructionsMenuFrames.h"
+#include "content/frames/LaserArrayFrames.h"
+#include "content/frames/LevelSelectMenuFrames.h"
+#include "content/frames/LoadingMenuFrames.h"
+#include "content/frames/MainMenuFrames.h"
+#include "content/frames/MineFrames.h"
+#include "content/frames/NightmareFrames.h"
+#include "content/frames/OnslaughtFrames.h"
+#include "content/frames/OptionsMenuFrames.h"
+#include "content/frames/RogueFrames.h"
+#include "content/frames/ScimitarFrames.h"
+#include "content/frames/ShipSelectMenuFrames.h"
+#include "content/frames/SiegeFrames.h"
+#include "content/frames/SplashMenuFrames.h"
+#include "content/frames/StagingMenuFrames.h"
+#include "content/frames/TelKekFrames.h"
+#include "content/frames/TorchFrames.h"
+#include "content/frames/ValkyrieFrames.h"
+#include "content/frames/WormholeFrames.h"
 #include "graphics/SpriteBase.h"
 #include "support/ScratchDir.h"
 #include "support/VideoFixture.h"
@@ -20,49 +51,104 @@ namespace {
 
 using Messages = std::vector<std::string>;
 
-struct AnimationFileCase {
-    const char* path;
-    int minimumFrames; // the highest frame number any user names
+// The frames of each ship's file that every ship has, in ship id order.
+struct ShipFrames {
+    content::ShipId ship;
+    int frameCount;
+    int healthFill;
+    int healthBar;
 };
 
-const AnimationFileCase ANIMATION_FILES[] = {
-    {"Data/Ships/Blade/Blade.dat", 23},
-    {"Data/Ships/Helix/Helix.dat", 24},
-    {"Data/Ships/HunterKiller/HunterKiller.dat", 37},
-    {"Data/Ships/Nightmare/Nightmare.dat", 23},
-    {"Data/Ships/Onslaught/Onslaught.dat", 25},
-    {"Data/Ships/Rogue/Rogue.dat", 53},
-    {"Data/Ships/Scimitar/Scimitar.dat", 22},
-    {"Data/Ships/TelKek/TelKek.dat", 46},
-    {"Data/Ships/Torch/Torch.dat", 40},
-    {"Data/Ships/Valkyrie/Valkyrie.dat", 29},
-    {"Data/Ships/Discharge/Discharge.dat", 91},
-    {"Data/Ships/Siege/Siege.dat", 49},
-    {"Data/Obstacles/AsteroidTrap/Asteroid.dat", 6},
-    {"Data/Obstacles/WormholeTrap/Wormhole.dat", 15},
-    {"Data/Obstacles/MineTrap/Mine.dat", 11},
-    {"Data/Obstacles/CometTrap/Comet.dat", 6},
-    {"Data/Obstacles/LaserArrayTrap/LaserArray.dat", 23},
-    {"Data/Other/Countdown/Countdown.dat", 5},
-    {"Data/Menu/Loading/LoadingMenu.dat", 1},
-    {"Data/Menu/Splash/SplashMenu.dat", 1},
-    {"Data/Menu/Main/MainMenu.dat", 13},
-    {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 45},
-    {"Data/Menu/LevelSelect/LevelSelectMenu.dat", 162},
-    {"Data/Menu/Staging/StagingMenu.dat", 19},
-    {"Data/Menu/Options/OptionsMenu.dat", 2},
-    {"Data/Menu/Credits/CreditsMenu.dat", 1},
-    {"Data/Menu/Instructions/InstructionsMenu.dat", 1},
+constexpr ShipFrames SHIP_FRAMES[] = {
+    {content::BLADE, frames::blade::FRAME_COUNT, frames::blade::HEALTH_FILL, frames::blade::HEALTH_BAR},
+    {content::HELIX, frames::helix::FRAME_COUNT, frames::helix::HEALTH_FILL, frames::helix::HEALTH_BAR},
+    {content::HUNTER_KILLER, frames::hunter_killer::FRAME_COUNT, frames::hunter_killer::HEALTH_FILL,
+     frames::hunter_killer::HEALTH_BAR},
+    {content::NIGHTMARE, frames::nightmare::FRAME_COUNT, frames::nightmare::HEALTH_FILL,
+     frames::nightmare::HEALTH_BAR},
+    {content::ONSLAUGHT, frames::onslaught::FRAME_COUNT, frames::onslaught::HEALTH_FILL,
+     frames::onslaught::HEALTH_BAR},
+    {content::ROGUE, frames::rogue::FRAME_COUNT, frames::rogue::HEALTH_FILL, frames::rogue::HEALTH_BAR},
+    {content::SCIMITAR, frames::scimitar::FRAME_COUNT, frames::scimitar::HEALTH_FILL, frames::scimitar::HEALTH_BAR},
+    {content::TEL_KEK, frames::tel_kek::FRAME_COUNT, frames::tel_kek::HEALTH_FILL, frames::tel_kek::HEALTH_BAR},
+    {content::TORCH, frames::torch::FRAME_COUNT, frames::torch::HEALTH_FILL, frames::torch::HEALTH_BAR},
+    {content::VALKYRIE, frames::valkyrie::FRAME_COUNT, frames::valkyrie::HEALTH_FILL, frames::valkyrie::HEALTH_BAR},
+    {content::DISCHARGE, frames::discharge::FRAME_COUNT, frames::discharge::HEALTH_FILL,
+     frames::discharge::HEALTH_BAR},
+    {content::SIEGE, frames::siege::FRAME_COUNT, frames::siege::HEALTH_FILL, frames::siege::HEALTH_BAR},
 };
+
+constexpr bool
+everyShipOnceInIdOrder()
+{
+    int id = 0;
+    for (const ShipFrames& row : SHIP_FRAMES) {
+        if (row.ship != id++) {
+            return false;
+        }
+    }
+    return id == content::SHIP_COUNT;
+}
+static_assert(everyShipOnceInIdOrder(), "SHIP_FRAMES lists every ship once, in id order");
+
+// The menus show one picture per ship and per level.
+static_assert(frames::ship_select_menu::PORTRAITS.count() == content::SHIP_COUNT);
+static_assert(frames::ship_select_menu::ICONS.count() == content::SHIP_COUNT);
+static_assert(frames::staging_menu::SHIP_PICTURES.count() == content::SHIP_COUNT);
+static_assert(frames::staging_menu::SECTOR_PICTURES.count() == content::SECTOR_COUNT);
+static_assert(frames::level_select_menu::LEVEL_PICTURES.count() == content::SECTOR_COUNT);
+
+const char*
+shipFile(content::ShipId ship)
+{
+    return content::ship(ship).animationFile;
+}
+
+const char*
+hazardFile(content::SectorId sector)
+{
+    return content::sector(sector).hazardFile;
+}
+
+struct AnimationFileCase {
+    std::string path;
+    int frameCount; // the file's FRAME_COUNT
+    // Played in the match rather than the menus.
+    bool inMatch;
+};
+
+std::vector<AnimationFileCase>
+animationFiles()
+{
+    std::vector<AnimationFileCase> files;
+    for (const ShipFrames& ship : SHIP_FRAMES) {
+        files.push_back({shipFile(ship.ship), ship.frameCount, true});
+    }
+    files.push_back({hazardFile(content::GAEA_ASTEROID_BELT), frames::asteroid::FRAME_COUNT, true});
+    files.push_back({hazardFile(content::CALTAR_DIMENSIONAL_RIFT), frames::wormhole::FRAME_COUNT, true});
+    files.push_back({hazardFile(content::JUNKYARD), frames::mine::FRAME_COUNT, true});
+    files.push_back({hazardFile(content::NORTHERN_EDGE), frames::comet::FRAME_COUNT, true});
+    files.push_back({hazardFile(content::SECTOR_X1_AV8), frames::laser_array::FRAME_COUNT, true});
+    files.push_back({"Data/Other/Countdown/Countdown.dat", frames::countdown::FRAME_COUNT, true});
+    files.push_back({"Data/Menu/Loading/LoadingMenu.dat", frames::loading_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/Splash/SplashMenu.dat", frames::splash_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/Main/MainMenu.dat", frames::main_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/ShipSelect/ShipSelectMenu.dat", frames::ship_select_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/LevelSelect/LevelSelectMenu.dat", frames::level_select_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/Staging/StagingMenu.dat", frames::staging_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/Options/OptionsMenu.dat", frames::options_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/Credits/CreditsMenu.dat", frames::credits_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/Instructions/InstructionsMenu.dat", frames::instructions_menu::FRAME_COUNT, false});
+    return files;
+}
 
 constexpr int ANY = -1;
 constexpr int FRINGE_TOLERANCE = 60;
 
-// Frames first..last of a file must lie within these bounds (ANY: unbounded).
+// Frames of a file must lie within these bounds (ANY: unbounded).
 struct SizeRule {
-    const char* path;
-    int first;
-    int last;
+    std::string path;
+    FrameRange frames;
     int minWidth;
     int maxWidth;
     int minHeight;
@@ -70,62 +156,47 @@ struct SizeRule {
     const char* why;
 };
 
-SizeRule
-healthSurround(const char* path, int frame)
-{
-    return {path, frame, frame, 110, 110, 20, 20, "health-bar surround is copied as exactly 110 x 20"};
-}
-
-SizeRule
-healthFill(const char* path, int frame)
-{
-    return {path, frame, frame, 100, ANY, 10, ANY, "health-bar fill shows up to 100 x 10"};
-}
-
-const std::vector<SizeRule>&
+std::vector<SizeRule>
 sizeRules()
 {
-    static const std::vector<SizeRule> rules{
-        healthFill("Data/Ships/Blade/Blade.dat", 4),
-        healthSurround("Data/Ships/Blade/Blade.dat", 5),
-        healthFill("Data/Ships/Helix/Helix.dat", 4),
-        healthSurround("Data/Ships/Helix/Helix.dat", 5),
-        healthFill("Data/Ships/HunterKiller/HunterKiller.dat", 11),
-        healthSurround("Data/Ships/HunterKiller/HunterKiller.dat", 12),
-        healthFill("Data/Ships/Nightmare/Nightmare.dat", 4),
-        healthSurround("Data/Ships/Nightmare/Nightmare.dat", 5),
-        healthFill("Data/Ships/Onslaught/Onslaught.dat", 4),
-        healthSurround("Data/Ships/Onslaught/Onslaught.dat", 5),
-        healthFill("Data/Ships/Rogue/Rogue.dat", 4),
-        healthSurround("Data/Ships/Rogue/Rogue.dat", 5),
-        healthFill("Data/Ships/Scimitar/Scimitar.dat", 4),
-        healthSurround("Data/Ships/Scimitar/Scimitar.dat", 5),
-        healthFill("Data/Ships/TelKek/TelKek.dat", 4),
-        healthSurround("Data/Ships/TelKek/TelKek.dat", 5),
-        healthFill("Data/Ships/Torch/Torch.dat", 5),
-        healthSurround("Data/Ships/Torch/Torch.dat", 6),
-        healthFill("Data/Ships/Valkyrie/Valkyrie.dat", 3),
-        healthSurround("Data/Ships/Valkyrie/Valkyrie.dat", 4),
-        healthFill("Data/Ships/Discharge/Discharge.dat", 6),
-        healthSurround("Data/Ships/Discharge/Discharge.dat", 7),
-        healthFill("Data/Ships/Siege/Siege.dat", 6),
-        healthSurround("Data/Ships/Siege/Siege.dat", 7),
-        {"Data/Ships/TelKek/TelKek.dat", 10, 14, 32, 36, ANY, ANY, "pulse-beam segments 34 px apart must touch"},
-        {"Data/Ships/Discharge/Discharge.dat", 48, 62, 26, 30, ANY, ANY, "laser segments 28 px apart must touch"},
-        {"Data/Obstacles/LaserArrayTrap/LaserArray.dat", 1, 1, 1440, ANY, ANY, ANY, "beam spans the widest screen"},
-        {"Data/Obstacles/LaserArrayTrap/LaserArray.dat", 3, 9, 1440, ANY, ANY, ANY, "beam spans the widest screen"},
-        {"Data/Other/Countdown/Countdown.dat", 1, 1, 158, 166, ANY, ANY, "side pieces meet at the centre"},
-        {"Data/Menu/Main/MainMenu.dat", 1, 1, 2950, 2950, ANY, 232, "band loops without a seam under the top edge"},
-        {"Data/Menu/Main/MainMenu.dat", 3, 12, ANY, ANY, ANY, 93, "entries are 93 px apart"},
-        {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 14, 25, ANY, 90, ANY, 90, "grid cells are 90 px apart"},
-        {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 40, 40, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
-        {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 42, 42, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
-        {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 44, 44, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
-        {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 41, 41, 58, ANY, ANY, 15, "a rating of 5 fills 58 px"},
-        {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 43, 43, 58, ANY, ANY, 15, "a rating of 5 fills 58 px"},
-        {"Data/Menu/ShipSelect/ShipSelectMenu.dat", 45, 45, 58, ANY, ANY, 15, "a rating of 5 fills 58 px"},
-        {"Data/Menu/LevelSelect/LevelSelectMenu.dat", 2, 7, ANY, ANY, ANY, 210, "carousel pictures are 210 px apart"},
+    namespace ship_select = frames::ship_select_menu;
+    const std::string shipSelect = "Data/Menu/ShipSelect/ShipSelectMenu.dat";
+    std::vector<SizeRule> rules;
+    for (const ShipFrames& ship : SHIP_FRAMES) {
+        rules.push_back({shipFile(ship.ship), singleFrame(ship.healthFill), 100, ANY, 10, ANY,
+                         "health-bar fill shows up to 100 x 10"});
+        rules.push_back({shipFile(ship.ship), singleFrame(ship.healthBar), 110, 110, 20, 20,
+                         "health-bar surround is copied as exactly 110 x 20"});
+    }
+    const std::vector<SizeRule> named{
+        {shipFile(content::TEL_KEK), frames::tel_kek::LASER, 32, 36, ANY, ANY,
+         "pulse-beam segments 34 px apart must touch"},
+        {shipFile(content::DISCHARGE), frames::discharge::CHARGE_LASER, 26, 30, ANY, ANY,
+         "laser segments 28 px apart must touch"},
+        {shipFile(content::DISCHARGE), frames::discharge::CHARGE_LASER_LEVEL_3, 26, 30, ANY, ANY,
+         "laser segments 28 px apart must touch"},
+        {shipFile(content::DISCHARGE), frames::discharge::CHARGE_LASER_LEVEL_2, 26, 30, ANY, ANY,
+         "laser segments 28 px apart must touch"},
+        {hazardFile(content::SECTOR_X1_AV8), frames::laser_array::BEAM_IDLE, 1440, ANY, ANY, ANY,
+         "beam spans the widest screen"},
+        {hazardFile(content::SECTOR_X1_AV8), frames::laser_array::BEAM_LIT, 1440, ANY, ANY, ANY,
+         "beam spans the widest screen"},
+        {"Data/Other/Countdown/Countdown.dat", frames::countdown::SIDE_PIECE, 158, 166, ANY, ANY,
+         "side pieces meet at the centre"},
+        {"Data/Menu/Main/MainMenu.dat", frames::main_menu::BAND, 2950, 2950, ANY, 232,
+         "band loops without a seam under the top edge"},
+        {"Data/Menu/Main/MainMenu.dat", frames::main_menu::ENTRIES, ANY, ANY, ANY, 93, "entries are 93 px apart"},
+        {shipSelect, ship_select::ICONS, ANY, 90, ANY, 90, "grid cells are 90 px apart"},
+        {shipSelect, ship_select::SPEED_BAR, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
+        {shipSelect, ship_select::DEFENSE_BAR, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
+        {shipSelect, ship_select::POWER_BAR, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
+        {shipSelect, ship_select::SPEED_FILL, 58, ANY, ANY, 15, "a rating of 5 fills 58 px"},
+        {shipSelect, ship_select::DEFENSE_FILL, 58, ANY, ANY, 15, "a rating of 5 fills 58 px"},
+        {shipSelect, ship_select::POWER_FILL, 58, ANY, ANY, 15, "a rating of 5 fills 58 px"},
+        {"Data/Menu/LevelSelect/LevelSelectMenu.dat", frames::level_select_menu::LEVEL_PICTURES, ANY, ANY, ANY, 210,
+         "carousel pictures are 210 px apart"},
     };
+    rules.insert(rules.end(), named.begin(), named.end());
     return rules;
 }
 
@@ -133,6 +204,16 @@ bool
 within(int value, int minimum, int maximum)
 {
     return (minimum == ANY || value >= minimum) && (maximum == ANY || value <= maximum);
+}
+
+int
+totalDelayMs(const SpriteBase& set, const FrameRange& range)
+{
+    int total = 0;
+    for (int frame = range.first; frame <= range.last; ++frame) {
+        total += set.getDelay(frame);
+    }
+    return total;
 }
 
 // A fresh working folder whose Data is the generated tree, as the game sees it.
@@ -152,12 +233,12 @@ protected:
     testsupport::VideoFixture video;
 };
 
-TEST_P(AnimationFileTest, LoadsEveryFrameWithoutALoggedProblem)
+TEST_P(AnimationFileTest, HoldsTheNamedFramesAndLoadsThemWithoutALoggedProblem)
 {
     const AnimationFileCase& file = GetParam();
     SpriteBase set;
     ASSERT_TRUE(set.load(file.path, video.getScreen()));
-    EXPECT_GE(set.getFrameCount(), file.minimumFrames);
+    EXPECT_EQ(set.getFrameCount(), file.frameCount);
     for (int frame = 1; frame <= set.getFrameCount(); ++frame) {
         EXPECT_NE(set.getImage(frame), nullptr) << "frame " << frame;
     }
@@ -200,7 +281,7 @@ caseName(const testing::TestParamInfo<AnimationFileCase>& info)
     return std::filesystem::path(info.param.path).stem().string();
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedTree, AnimationFileTest, testing::ValuesIn(ANIMATION_FILES), caseName);
+INSTANTIATE_TEST_SUITE_P(GeneratedTree, AnimationFileTest, testing::ValuesIn(animationFiles()), caseName);
 
 TEST_F(DataTreeTest, FramesHaveTheSizesPlayDependsOn)
 {
@@ -208,7 +289,7 @@ TEST_F(DataTreeTest, FramesHaveTheSizesPlayDependsOn)
     for (const SizeRule& rule : sizeRules()) {
         SpriteBase set;
         ASSERT_TRUE(set.load(rule.path, video.getScreen())) << rule.path;
-        for (int frame = rule.first; frame <= rule.last; ++frame) {
+        for (int frame = rule.frames.first; frame <= rule.frames.last; ++frame) {
             const SDL_Surface* image = set.getImage(frame);
             ASSERT_NE(image, nullptr) << rule.path << " frame " << frame;
             EXPECT_TRUE(within(image->w, rule.minWidth, rule.maxWidth))
@@ -219,12 +300,40 @@ TEST_F(DataTreeTest, FramesHaveTheSizesPlayDependsOn)
     }
 }
 
+// The match erases every sprite it drew each turn, and an erased sprite whose
+// frame has a delay of 0 or less is finished: a fixed frame would vanish at once.
+TEST_F(DataTreeTest, MatchFramesHaveADelay)
+{
+    testsupport::VideoFixture video;
+    for (const AnimationFileCase& file : animationFiles()) {
+        if (!file.inMatch) {
+            continue;
+        }
+        SpriteBase set;
+        ASSERT_TRUE(set.load(file.path, video.getScreen())) << file.path;
+        for (int frame = 1; frame <= set.getFrameCount(); ++frame) {
+            EXPECT_GE(set.getDelay(frame), 1) << file.path << " frame " << frame;
+        }
+    }
+}
+
+// Death Grasp plays its pose once for the 200 ms of a grasp; a shorter pose would
+// finish early and leave the ship undrawn for the rest of it.
+TEST_F(DataTreeTest, GraspPoseLastsTheWholeGrasp)
+{
+    constexpr int GRASP_MS = 200;
+    testsupport::VideoFixture video;
+    SpriteBase set;
+    ASSERT_TRUE(set.load(shipFile(content::HUNTER_KILLER), video.getScreen()));
+    EXPECT_GE(totalDelayMs(set, frames::hunter_killer::GRASP_POSE_THRUST), GRASP_MS);
+    EXPECT_GE(totalDelayMs(set, frames::hunter_killer::GRASP_POSE_IDLE), GRASP_MS);
+}
+
 TEST_F(DataTreeTest, BackgroundsIconAndFontsOpen)
 {
-    for (const char* name : {"Asteroid", "DimensionalRift", "Junkyard", "Nebula", "NorthernEdge", "SectorX1AV8"}) {
-        const std::string path = std::string("Data/Backgrounds/") + name + ".jpg";
-        SDL_Surface* picture = IMG_Load(path.c_str());
-        EXPECT_NE(picture, nullptr) << path << ": " << IMG_GetError();
+    for (const content::SectorRow& sector : content::SECTORS) {
+        SDL_Surface* picture = IMG_Load(sector.backgroundFile);
+        EXPECT_NE(picture, nullptr) << sector.backgroundFile << ": " << IMG_GetError();
         SDL_FreeSurface(picture);
     }
     SDL_Surface* icon = SDL_LoadBMP("Data/Icon/VoidarcIcon.bmp");
@@ -247,8 +356,8 @@ TEST_F(DataTreeTest, BackgroundsIconAndFontsOpen)
 TEST_F(DataTreeTest, MusicAndEffectsLoadWithoutALoggedProblem)
 {
     AudioManager audio;
-    for (const char* name : {"LoveLikeWinter", "DimensionalRift", "Junkyard", "Nebula", "NorthernEdge", "SectorX1AV8"}) {
-        audio.music.load(std::string("Data/Music/") + name + ".ogg");
+    for (const content::SectorRow& sector : content::SECTORS) {
+        audio.music.load(sector.musicFile);
     }
     for (const char* name : {"Bonk", "Explode"}) {
         Sound effect;

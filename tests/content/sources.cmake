@@ -1,3 +1,4 @@
 set(SOURCES
+  tests/content/ContentTableTest.cpp
   tests/content/DataTreeTest.cpp
 )

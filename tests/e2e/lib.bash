@@ -15,11 +15,12 @@ e2e_expect() {
 }
 
 # A scratch copy of the runnable folder (Data is linked, not copied), so a test
-# never changes the real settings file or log.
+# never changes the real settings file or log. The folder is named after this
+# process, so two runs of one test at once keep apart.
 e2e_scratch_copy() {
   local run_dir="$1" artifacts="$2"
-  local scratch="$artifacts/run"
-  rm -rf "$artifacts"
+  local scratch="$artifacts/run-$$"
+  rm -rf "$scratch"
   mkdir -p "$scratch"
   cp "$run_dir/voidarc" "$scratch/"
   [ -f "$run_dir/Voidarc.ini" ] && cp "$run_dir/Voidarc.ini" "$scratch/"
@@ -71,7 +72,10 @@ e2e_start_game() {
   # Leak checking stays with the unit tests: at exit the X11 client libraries
   # report caches of their own, from modules already unloaded and so beyond
   # any suppression, which would turn every exit code into a failure.
-  (cd "$scratch" && SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec ./voidarc) &
+  # The game gets a clean environment: whatever the caller exported (a dummy video
+  # driver, say) must not change what it does.
+  (cd "$scratch" && exec env -i PATH="$PATH" HOME="${HOME:-/tmp}" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" ./voidarc) &
   E2E_GAME_PID=$!
 }
 
@@ -262,16 +266,19 @@ e2e_wait_menus() {
   e2e_fail "the menus did not show"
 }
 
-# From the splash screen or the main menu's intro to the main menu with its labels:
-# Return (which leaves the splash and cuts the intro short) until the labels show.
-# Keys pressed while the menus are still loading are never seen, so it checks first.
+# From the splash screen or the main menu's intro to the main menu with its labels.
+# Both run out by themselves (4 s each, by elapsed time), so it waits for the labels
+# first: a Return pressed just as the intro ends would be taken by the main menu
+# itself and start a game. Only a screen that stays put gets a Return.
 e2e_reach_main_menu() {
-  local window="$1" height="$2" file="$3" tries
-  for tries in $(seq 1 12); do
-    e2e_screenshot "$window" "$file"
-    e2e_main_menu_shown "$file" "$height" && return 0
+  local window="$1" height="$2" file="$3" tries round
+  for round in 1 2 3; do
+    for tries in $(seq 1 80); do
+      e2e_screenshot "$window" "$file"
+      e2e_main_menu_shown "$file" "$height" && return 0
+      sleep 0.25
+    done
     e2e_keys Return
-    sleep 0.3
   done
   e2e_fail "the main menu did not show"
 }

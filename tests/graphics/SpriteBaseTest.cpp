@@ -226,13 +226,11 @@ TEST_F(SpriteBaseTest, IndexOutsideTheSetLogsTheRangeWithItsNumbers)
     EXPECT_NE(base.getImage(4), nullptr);
     EXPECT_EQ(base.getRed(4), 255);
 
+    // Each distinct message once, however often the same index is asked for.
     const std::vector<std::string> expected = {
         "ERROR: Index out of range. Index = 0 Frame range: 1-4.",
         "ERROR: Index out of range. Index = 5 Frame range: 1-4.",
         "ERROR: Index out of range. Index = -3 Frame range: 1-4.",
-        "ERROR: Index out of range. Index = 5 Frame range: 1-4.",
-        "ERROR: Index out of range. Index = 0 Frame range: 1-4.",
-        "ERROR: Index out of range. Index = 5 Frame range: 1-4.",
         "ERROR: Index out of range. Index = 6 Frame range: 1-4.",
     };
     EXPECT_EQ(scratch.logMessages(), expected);
@@ -348,6 +346,7 @@ TEST_F(SpriteBaseTest, DamagedFileIsRefusedAndKeepsTheFramesAlreadyLoaded)
         SCOPED_TRACE(c.what);
         scratch.write("Bad.dat", c.contents);
         std::filesystem::remove(scratch.getPath() / "Error.log");
+        forgetLoggedErrors();
 
         EXPECT_FALSE(base.load("Bad.dat", video.getScreen()));
 

@@ -521,7 +521,7 @@ TEST_F(SpriteTest, SizeIsTheRotatedBoundingBoxAfterARotatedDraw)
     EXPECT_NEAR(sprite.getWidth(), 42, 2);
 }
 
-TEST_F(SpriteTest, RotatedCopyIsReusedUntilAngleFrameOrAlphaChanges)
+TEST_F(SpriteTest, RotatedCopyIsReusedUntilAngleOrFrameChanges)
 {
     writeBmp("red.bmp", 10, 10, RED);
     writeBmp("green.bmp", 10, 10, GREEN);
@@ -540,8 +540,11 @@ TEST_F(SpriteTest, RotatedCopyIsReusedUntilAngleFrameOrAlphaChanges)
     EXPECT_EQ(drawnAfterRepaint(BLUE, 45), RED);
     EXPECT_EQ(drawnAfterRepaint(BLUE, 46), BLUE);
     EXPECT_EQ(drawnAfterRepaint(RED, 46), BLUE);
+    // The alpha is set on the copy at each draw, so a new alpha needs no new copy.
+    sprite.setAlpha(0);
+    EXPECT_EQ(drawnAfterRepaint(RED, 46), BLACK);
     sprite.setAlpha(255);
-    EXPECT_EQ(drawnAfterRepaint(RED, 46), RED);
+    EXPECT_EQ(drawnAfterRepaint(RED, 46), BLUE);
     sprite.setFrame(2);
     EXPECT_EQ(drawnAfterRepaint(RED, 46), GREEN);
 }

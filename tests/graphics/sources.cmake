@@ -2,6 +2,9 @@ set(SOURCES
   tests/graphics/BackgroundTest.cpp
   tests/graphics/CountdownTest.cpp
   tests/graphics/FontTest.cpp
+  tests/graphics/RotationCacheTest.cpp
+  tests/graphics/SharedRotationTest.cpp
   tests/graphics/SpriteBaseTest.cpp
   tests/graphics/SpriteTest.cpp
+  tests/graphics/SurfaceCountTest.cpp
 )

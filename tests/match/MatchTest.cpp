@@ -13,7 +13,9 @@
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "match/FrameClock.h"
+#include "match/PilotMarkers.h"
 #include "ships/Helix.h"
+#include "ships/PilotColours.h"
 #include "support/ScratchDir.h"
 #include "support/VideoFixture.h"
 
@@ -211,15 +213,12 @@ struct RefusedCase {
 
 } // namespace
 
-TEST(MatchSetup, RefusesLevelsAndShipsThatCannotBePlayed)
+TEST(MatchSetup, RefusesLevelsAndShipsOutsideTheTables)
 {
     const RefusedCase cases[] = {
-        {0, HELIX, HELIX, "ERROR: Level 0 (Gaea Asteroid Belt) is not available."},
-        {5, HELIX, HELIX, "ERROR: Level 5 (Sector X1-AV8) is not available."},
         {6, HELIX, HELIX, "ERROR: Level index 6 is out of range."},
         {-1, HELIX, HELIX, "ERROR: Level index -1 is out of range."},
-        {LOREN_GALAXY, 0, HELIX, "ERROR: Ship 0 (Blade) is not available."},
-        {LOREN_GALAXY, HELIX, 7, "ERROR: Ship 7 (TelKek) is not available."},
+        {LOREN_GALAXY, -1, HELIX, "ERROR: Ship index -1 is out of range."},
         {LOREN_GALAXY, HELIX, 12, "ERROR: Ship index 12 is out of range."},
     };
     for (const RefusedCase& c : cases) {
@@ -383,6 +382,89 @@ TEST_F(MatchTest, PauseFreezesPlayWhileTheCountdownRunsOn)
     EXPECT_FLOAT_EQ(yWhilePaused, 120.0f);
     EXPECT_FALSE(match.isPaused());
     EXPECT_LT(match.getShip(0)->getY(), 120.0f) << "thrust carried the ship up once play resumed";
+}
+
+
+TEST_F(MatchTest, PausingShowsTheWordOverTheFieldAndResumingErasesIt)
+{
+    if (!hasFont) {
+        GTEST_SKIP() << "no font to draw the word with";
+    }
+    constexpr Rgb WORD_COLOUR{230, 230, 230};
+    ScriptedClock clock(FRAME_MS);
+    Match match(clock);
+    ASSERT_TRUE(setUpHelixes(match));
+    SDL_Surface* screen = settings.getScreen();
+    const auto isWord = [&](int x, int y) {
+        return testsupport::isNear(testsupport::readPixel(screen, x, y), WORD_COLOUR, 8);
+    };
+    SDL_Rect word{0, 0, 0, 0};
+    std::vector<std::pair<int, int>> wordPixels;
+    clock.after(200, [&] {
+        EXPECT_FALSE(match.getPauseLabel().isShown());
+        pushKey(SDLK_p, true);
+        pushKey(SDLK_p, false);
+    });
+    // Paused for several frames: the word is drawn again each frame at the same place.
+    clock.after(205, [&] {
+        EXPECT_TRUE(match.isPaused());
+        word = match.getPauseLabel().getArea();
+        for (int y = word.y; y < word.y + word.h; ++y) {
+            for (int x = word.x; x < word.x + word.w; ++x) {
+                if (isWord(x, y)) {
+                    wordPixels.emplace_back(x, y);
+                }
+            }
+        }
+        pushKey(SDLK_p, true);
+        pushKey(SDLK_p, false);
+    });
+    clock.after(207, [&] {
+        pushKey(SDLK_ESCAPE, true);
+        EXPECT_FALSE(match.isPaused());
+        EXPECT_FALSE(match.getPauseLabel().isShown());
+        int left = 0;
+        for (const auto& [x, y] : wordPixels) {
+            left += isWord(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(left, 0) << "the word left marks on the field";
+    });
+    match.run();
+
+    // Centred on the screen.
+    EXPECT_GT(word.w, 0);
+    EXPECT_NEAR(word.x + word.w / 2, SCREEN_W / 2, 1);
+    EXPECT_NEAR(word.y + word.h / 2, SCREEN_H / 2, 1);
+    EXPECT_GT(wordPixels.size(), 100u);
+}
+
+TEST_F(MatchTest, InAMirrorMatchEachPilotsMarkerStaysUnderHisShipAfterTheFirstSeconds)
+{
+    ScriptedClock clock(FRAME_MS);
+    Match match(clock);
+    ASSERT_TRUE(setUpHelixes(match));
+    SDL_Surface* screen = settings.getScreen();
+    const struct {
+        int player;
+        pilot_colours::Colour colour;
+    } pilots[] = {{1, pilot_colours::PLAYER_ONE}, {2, pilot_colours::PLAYER_TWO}};
+    // Past the countdown and the shown time of a match between different ships.
+    const int frame = static_cast<int>((2500.0f + PilotMarkers::SHOWN_MS) / FRAME_MS) + 20;
+    clock.after(frame, [&] {
+        pushKey(SDLK_ESCAPE, true);
+        EXPECT_TRUE(match.getPilotMarkers().isShown());
+        for (const auto& pilot : pilots) {
+            SCOPED_TRACE(pilot.player);
+            const Ship* ship = match.getShip(players::slotOf(pilot.player));
+            const SDL_Rect area = match.getPilotMarkers().getArea(pilot.player);
+            EXPECT_EQ(area.x + area.w / 2, static_cast<int>(ship->getX()));
+            EXPECT_GT(area.y, static_cast<int>(ship->getY()));
+            const Rgb tip = testsupport::readPixel(screen, area.x + area.w / 2, area.y);
+            EXPECT_EQ(tip, (Rgb{pilot.colour.red, pilot.colour.green, pilot.colour.blue}));
+        }
+    });
+    match.run();
+    EXPECT_GE(clock.frames(), frame);
 }
 
 namespace {

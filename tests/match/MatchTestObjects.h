@@ -61,10 +61,32 @@ writeTestFrames()
     writeFrames(HAZARD_FRAMES_FILE, {{"img/back.bmp", 100}, {"img/front.bmp", 100}, {"img/hazardblast.bmp", 100}});
 }
 
+// A journal of the registry's calls on one object, kept by a test double.
+class Journal {
+public:
+    void keepJournal(std::vector<std::string>* entries, const std::string& name)
+    {
+        journal = entries;
+        journalName = name;
+    }
+
+protected:
+    void note(const char* call)
+    {
+        if (journal != nullptr) {
+            journal->push_back(journalName + "." + call);
+        }
+    }
+
+private:
+    std::vector<std::string>* journal = nullptr;
+    std::string journalName;
+};
+
 // A test double over a game class: an optional collision box fixed by the test, so a
 // case states exactly which boxes meet, and an optional journal of the registry's calls.
 template <typename Base>
-class Probe : public Base {
+class BoxedProbe : public Base, public Journal {
 public:
     using Base::Base;
 
@@ -75,43 +97,61 @@ public:
         this->box.setSize(width, height);
     }
 
-    void keepJournal(std::vector<std::string>* entries, const std::string& name)
-    {
-        journal = entries;
-        journalName = name;
-    }
-
     Box* collisionBox() override { return fixed ? &this->box : Base::collisionBox(); }
+
+private:
+    bool fixed = false;
+};
+
+// Weapons and hazards: the journal notes the object's own operations.
+template <typename Base>
+class Probe : public BoxedProbe<Base> {
+public:
+    using BoxedProbe<Base>::BoxedProbe;
 
     void update(float frameMs) override
     {
-        note("update");
+        this->note("update");
         Base::update(frameMs);
     }
 
     void erase() override
     {
-        note("erase");
+        this->note("erase");
         Base::erase();
     }
 
     void draw() override
     {
-        note("draw");
+        this->note("draw");
         Base::draw();
     }
+};
 
-private:
-    void note(const char* call)
+// Ships: the base runs update, erase and draw itself, so the journal notes its hooks.
+template <typename Base>
+class ShipProbe : public BoxedProbe<Base> {
+public:
+    using BoxedProbe<Base>::BoxedProbe;
+
+protected:
+    void afterUpdate(float frameMs) override
     {
-        if (journal != nullptr) {
-            journal->push_back(journalName + "." + call);
-        }
+        this->note("update");
+        Base::afterUpdate(frameMs);
     }
 
-    bool fixed = false;
-    std::vector<std::string>* journal = nullptr;
-    std::string journalName;
+    void eraseExtras() override
+    {
+        this->note("erase");
+        Base::eraseExtras();
+    }
+
+    void drawBeneath() override
+    {
+        this->note("draw");
+        Base::drawBeneath();
+    }
 };
 
 class TestShotBase : public Weapon {
@@ -119,12 +159,8 @@ public:
     static constexpr int DAMAGE = 7;
 
     TestShotBase()
+        : Weapon(WeaponStats().flight(singleFrame(5)).explosion(singleFrame(6)).damagePoints(DAMAGE))
     {
-        firstFrame = 5;
-        lastFrame = 5;
-        explosionFirstFrame = 6;
-        explosionLastFrame = 6;
-        damage = DAMAGE;
     }
 
     void slowFor(float ms)
@@ -139,17 +175,7 @@ using TestShot = Probe<TestShotBase>;
 inline ShipStats
 testShipStats()
 {
-    ShipStats stats;
-    stats.maxHitPoints = 1000;
-    stats.idleFirstFrame = 1;
-    stats.idleLastFrame = 1;
-    stats.thrustFirstFrame = 1;
-    stats.thrustLastFrame = 1;
-    stats.healthFillFrame = 2;
-    stats.healthBarFrame = 3;
-    stats.deathFirstFrame = 4;
-    stats.deathLastFrame = 4;
-    return stats;
+    return ShipStats().idle(singleFrame(1)).thrusting(singleFrame(1)).healthBar(2, 3).death(singleFrame(4));
 }
 
 // A ship without defense whose primary pool holds three test shots.
@@ -162,17 +188,16 @@ public:
     {
     }
 
-    bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override
-    {
-        const bool bound = Ship::load(frames, background, soundPlayer, owner);
-        createPrimaryPool<TestShot>(SHOTS);
-        return bound;
-    }
+    TestShot& shot(int i) { return shots[i]; }
 
-    TestShot& shot(int i) { return static_cast<TestShot&>(*primaryWeapon(i)); }
+protected:
+    void buildWeapons() override { shots = createPrimaryPool<TestShot>(SHOTS); }
+
+private:
+    PoolView<TestShot> shots;
 };
 
-using TestShip = Probe<TestShipBase>;
+using TestShip = ShipProbe<TestShipBase>;
 
 class TestHazardBase : public Obstacle {
 public:

@@ -1,4 +1,9 @@
 set(SOURCES
+  tests/match/DuelKit.cpp
+  tests/match/FrameClockTest.cpp
+  tests/match/MatchDuelTest.cpp
   tests/match/MatchTest.cpp
   tests/match/ObjectManagerTest.cpp
+  tests/match/PilotMarkersTest.cpp
+  tests/match/RegistryDuelTest.cpp
 )

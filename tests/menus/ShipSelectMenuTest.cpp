@@ -9,6 +9,7 @@
 #include "graphics/Sprite.h"
 #include "menus/MenuTestKit.h"
 #include "menus/ScreenState.h"
+#include "ships/ShipRatings.h"
 #include "support/ScratchDir.h"
 
 using testsupport::Rgb;
@@ -256,9 +257,22 @@ TEST(ShipSelectBars, SpeedFillsGrowFromTheBarsLeftEnd)
     drawTurn({SDLK_DOWN, SDLK_DOWN});
     EXPECT_EQ(fillSpan(512, 1023), std::make_pair(828, 885));
     EXPECT_EQ(fillSpan(0, 511), std::make_pair(143, 188));
-    // Power and defense are rated 0 for every ship: their fills draw nothing.
-    EXPECT_EQ(static_cast<int>(menu.getSpriteEntry(20).width), 0);
-    EXPECT_EQ(static_cast<int>(menu.getSpriteEntry(22).width), 0);
+    // Power and defense fills (player 1's entries 20 and 22, player 2's 26 and 28) are
+    // the ships' worked-out ratings, 11.6 px a point, and both ships rate above nothing.
+    const struct {
+        int entry;
+        int rating;
+    } fills[] = {
+        {20, ship_ratings::power(content::TORCH)},
+        {22, ship_ratings::defense(content::TORCH)},
+        {26, ship_ratings::power(content::BLADE)},
+        {28, ship_ratings::defense(content::BLADE)},
+    };
+    for (const auto& fill : fills) {
+        EXPECT_GT(fill.rating, 0) << "entry " << fill.entry;
+        EXPECT_FLOAT_EQ(menu.getSpriteEntry(fill.entry).width, static_cast<float>(fill.rating) * 11.6f)
+            << "entry " << fill.entry;
+    }
 
     // Player 1 to Siege (rating 1), player 2 to Onslaught (rating 1).
     drawTurn({SDLK_DOWN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_h, SDLK_j});

@@ -4,7 +4,6 @@ set(SOURCES
   tests/menus/MainMenuTest.cpp
   tests/menus/OptionsMenuTest.cpp
   tests/menus/PageMenuTest.cpp
-  tests/menus/RosterTest.cpp
   tests/menus/ShipSelectMenuTest.cpp
   tests/menus/SplashMenuTest.cpp
   tests/menus/StagingMenuTest.cpp

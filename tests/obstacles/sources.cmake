@@ -1,3 +1,9 @@
 set(SOURCES
+  tests/obstacles/AsteroidTest.cpp
+  tests/obstacles/CometTest.cpp
+  tests/obstacles/LaserArrayTest.cpp
+  tests/obstacles/MineTowerTest.cpp
   tests/obstacles/ObstacleTest.cpp
+  tests/obstacles/SectorSetupTest.cpp
+  tests/obstacles/WormholeTest.cpp
 )

@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/Random.h"
 #include "objects/PlayField.h"
+#include "ships/PilotColours.h"
 
 using testsupport::FIELD_BACKGROUND;
 using testsupport::TestFrame;
@@ -31,33 +34,22 @@ const std::vector<TestFrame> SHIP_FRAMES = {
     {6, 6, 1000, YELLOW}, {6, 6, 1000, YELLOW}, {4, 4, 100, GREY},
 };
 
-constexpr ShipStats TEST_STATS = [] {
-    ShipStats stats;
-    stats.maxHitPoints = 1000;
-    stats.defense = 30;
-    stats.thrustPower = 1000.0f;
-    stats.maxSpeedPxPerS = 500.0f;
-    stats.turnRateDegPer20Ms = 10.0f;
-    stats.idleFirstFrame = 1;
-    stats.idleLastFrame = 2;
-    stats.thrustFirstFrame = 3;
-    stats.thrustLastFrame = 3;
-    stats.healthFillFrame = 4;
-    stats.healthBarFrame = 5;
-    stats.deathFirstFrame = 6;
-    stats.deathLastFrame = 8;
-    stats.primaryCooldownMs = 100.0f;
-    stats.secondaryCooldownMs = 200.0f;
-    stats.specialCooldownMs = 300.0f;
-    return stats;
-}();
+constexpr ShipStats TEST_STATS = ShipStats()
+                                     .defensePercent(30)
+                                     .thrustPerS(1000)
+                                     .topSpeedPxPerS(500)
+                                     .turnDegPer20Ms(10)
+                                     .idle({1, 2})
+                                     .thrusting(singleFrame(3))
+                                     .healthBar(4, 5)
+                                     .death({6, 8})
+                                     .cooldownsMs(100, 200, 300);
 
 class TestShot final : public Weapon {
 public:
     TestShot()
+        : Weapon(WeaponStats().flight(singleFrame(11)))
     {
-        firstFrame = 11;
-        lastFrame = 11;
     }
 };
 
@@ -67,14 +59,6 @@ public:
     TestShip()
         : Ship(TEST_STATS)
     {
-    }
-
-    bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override
-    {
-        const bool bound = Ship::load(frames, background, soundPlayer, owner);
-        createPrimaryPool<TestShot>(2);
-        createSecondaryPool<TestShot>(1);
-        return bound;
     }
 
     void enableDeathBursts(bool onlyOnFirstDeathFrame)
@@ -94,6 +78,11 @@ public:
     int launches[3] = {0, 0, 0};
 
 protected:
+    void buildWeapons() override
+    {
+        createPrimaryPool<TestShot>(2);
+        createSecondaryPool<TestShot>(1);
+    }
     void launchPrimary() override
     {
         ++launches[0];
@@ -518,7 +507,7 @@ TEST_F(ShipTest, ADyingShipLaunchesNothing)
 
 TEST_F(ShipTest, DeathBurstsGoOffEvery50MsWhileTheFirstDeathFrameShows)
 {
-    std::srand(7);
+    seedRandom(7);
     ship.enableDeathBursts(true);
     ship.die();
 
@@ -545,7 +534,7 @@ TEST_F(ShipTest, DeathBurstsGoOffEvery50MsWhileTheFirstDeathFrameShows)
 
 TEST_F(ShipTest, DeathBurstsWithoutTheFrameTestKeepGoingOffWhileDying)
 {
-    std::srand(7);
+    seedRandom(7);
     ship.enableDeathBursts(false);
     ship.die();
     // Bursts at 0, 60, 120 and 180 ms.
@@ -583,6 +572,13 @@ TEST_F(ShipTest, TheHealthBarShowsTheShareOfHitPointsInItsPlayersCorner)
 
         EXPECT_EQ(field.pixel(left, top), BLUE);
         EXPECT_EQ(field.pixel(left + 109, top + 19), BLUE);
+        // A 2 px frame in the pilot's colour hugs the surround from outside.
+        const pilot_colours::Colour colour = c.player == 1 ? pilot_colours::PLAYER_ONE : pilot_colours::PLAYER_TWO;
+        const Rgb framed{colour.red, colour.green, colour.blue};
+        for (const auto& [x, y] : {std::pair{left - 2, top - 2}, std::pair{left - 1, top + 10},
+                                   std::pair{left + 110, top + 21}, std::pair{left + 55, top - 1}}) {
+            EXPECT_EQ(field.pixel(x, y), framed) << x << "," << y;
+        }
         if (c.fillWidth > 0) {
             EXPECT_EQ(field.pixel(left + 5, top + 5), GREEN);
             EXPECT_EQ(field.pixel(left + 5 + c.fillWidth - 1, top + 14), GREEN);
@@ -595,6 +591,8 @@ TEST_F(ShipTest, TheHealthBarShowsTheShareOfHitPointsInItsPlayersCorner)
         EXPECT_EQ(field.pixel(left, top), FIELD_BACKGROUND);
         EXPECT_EQ(field.pixel(left + 5, top + 5), FIELD_BACKGROUND);
         EXPECT_EQ(field.pixel(left + 109, top + 19), FIELD_BACKGROUND);
+        EXPECT_EQ(field.pixel(left - 2, top - 2), FIELD_BACKGROUND);
+        EXPECT_EQ(field.pixel(left + 111, top + 21), FIELD_BACKGROUND);
     }
 }
 

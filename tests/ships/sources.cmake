@@ -1,4 +1,17 @@
 set(SOURCES
+  tests/ships/BladeTest.cpp
+  tests/ships/DashShipTest.cpp
+  tests/ships/DischargeTest.cpp
   tests/ships/HelixTest.cpp
+  tests/ships/HunterKillerTest.cpp
+  tests/ships/NightmareTest.cpp
+  tests/ships/OnslaughtTest.cpp
+  tests/ships/RogueTest.cpp
+  tests/ships/ScimitarTest.cpp
+  tests/ships/ShipRatingsTest.cpp
   tests/ships/ShipTest.cpp
+  tests/ships/SiegeTest.cpp
+  tests/ships/TelKekTest.cpp
+  tests/ships/TorchTest.cpp
+  tests/ships/ValkyrieTest.cpp
 )

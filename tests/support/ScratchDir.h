@@ -3,12 +3,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "base/ErrorLog.h"
 
 namespace testsupport {
 
@@ -24,10 +27,13 @@ public:
             }
         }
         previous = std::filesystem::current_path();
-        path = std::filesystem::temp_directory_path() / "voidarc-tests" / name;
+        // One folder per test process, so two runs of the suite at once keep apart.
+        path = std::filesystem::temp_directory_path() / ("voidarc-tests-" + std::to_string(getpid())) / name;
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         std::filesystem::current_path(path);
+        // Each test starts with a log of its own: messages an earlier test wrote are new again.
+        forgetLoggedErrors();
     }
     ~ScratchDir() { std::filesystem::current_path(previous); }
     ScratchDir(const ScratchDir&) = delete;

@@ -14,13 +14,8 @@ namespace {
 class TestWeapon final : public Weapon {
 public:
     explicit TestWeapon(float speedPxPerS = 0.0f)
+        : Weapon(WeaponStats().flight({2, 3}).explosion({4, 4}).speedPxPerS(speedPxPerS))
     {
-        speed = speedPxPerS;
-        maxSpeed = speedPxPerS;
-        firstFrame = 2;
-        lastFrame = 3;
-        explosionFirstFrame = 4;
-        explosionLastFrame = 4;
     }
 
     void limitRange(float px)
@@ -59,7 +54,13 @@ TEST_F(WeaponTest, LoadShowsTheFlightRangeAndLeavesTheWeaponIdle)
 
 TEST_F(WeaponTest, TheBaseFliesAt750PixelsPerSecond)
 {
-    class PlainWeapon final : public Weapon {};
+    class PlainWeapon final : public Weapon {
+    public:
+        PlainWeapon()
+            : Weapon(WeaponStats())
+        {
+        }
+    };
     PlainWeapon weapon;
     load(weapon);
     weapon.launch(100.0f, 100.0f, 0.0f);

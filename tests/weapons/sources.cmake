@@ -1,4 +1,9 @@
 set(SOURCES
-  tests/weapons/StraightProjectileTest.cpp
+  tests/weapons/BeamTest.cpp
+  tests/weapons/ChainTest.cpp
+  tests/weapons/ChaosDevastationTest.cpp
+  tests/weapons/FieldTest.cpp
+  tests/weapons/MissileTest.cpp
+  tests/weapons/StraightShotTest.cpp
   tests/weapons/WeaponTest.cpp
 )

@@ -1,4 +1,5 @@
-// Counts the heap allocations made through operator new while counting is switched on.
+// Counts the heap allocations made while counting is switched on: operator new and
+// the C allocation functions alike, so SDL surfaces and library buffers count too.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +18,10 @@
 #include "AllocationCounter.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "content/SectorTable.h"
+#include "content/ShipTable.h"
 #include "graphics/Background.h"
+#include "graphics/SpriteBase.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
 #include "ships/Ship.h"
@@ -26,9 +30,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int LOREN_GALAXY_LEVEL = 3;
-constexpr int HELIX_SHIP = 1;
-constexpr const char* BACKGROUND_FILE = "Data/Backgrounds/Nebula.jpg";
 constexpr const char* REQUIRED_DATA = "Data/Ships/Helix/Helix.dat";
 constexpr float FRAME_MS = 16.0f;
 constexpr int FIGHT_FRAMES = 3000;
@@ -37,12 +38,37 @@ constexpr int BLIT_REPEATS = 300;
 constexpr float INVULNERABLE_MS = 1.0e9f;
 constexpr double PERCENTILE_99 = 0.99;
 
+// One fight: the same ship for both pilots in one sector at one resolution.
 struct Scenario {
     int width;
     int height;
+    int level;
+    int ship;
 };
 
-constexpr Scenario SCENARIOS[] = {{1024, 768}, {1440, 900}};
+constexpr int DEFAULT_WIDTH = 1024;
+constexpr int DEFAULT_HEIGHT = 768;
+
+// Helix against Helix in the Loren Galaxy at two resolutions; then, at the default
+// resolution, every ship against itself there and Helix against Helix in every
+// hazard sector.
+std::vector<Scenario>
+scenarios()
+{
+    std::vector<Scenario> list{{DEFAULT_WIDTH, DEFAULT_HEIGHT, content::LOREN_GALAXY, content::HELIX},
+                               {1440, 900, content::LOREN_GALAXY, content::HELIX}};
+    for (const content::ShipRow& ship : content::SHIPS) {
+        if (ship.id != content::HELIX) {
+            list.push_back({DEFAULT_WIDTH, DEFAULT_HEIGHT, content::LOREN_GALAXY, ship.id});
+        }
+    }
+    for (const content::SectorRow& sector : content::SECTORS) {
+        if (sector.hazardFile != nullptr) {
+            list.push_back({DEFAULT_WIDTH, DEFAULT_HEIGHT, sector.id, content::HELIX});
+        }
+    }
+    return list;
+}
 
 // Both pilots hold thrust, a turn and all three weapons for the whole fight, so every
 // weapon fires as often as its cooldown allows.
@@ -78,7 +104,8 @@ pushKey(SDLKey key, bool down)
 
 // Hands the match a fixed frame time and records how long each frame really took,
 // in wall-clock and in CPU time, and whether it was a countdown frame; after the
-// scripted number of frames it presses Escape, which ends the match.
+// scripted number of frames it presses Escape, which ends the match. Replacing ticks()
+// also leaves out the pacing, so frames follow each other as fast as they are made.
 class BenchClock final : public FrameClock {
 public:
     struct Frame {
@@ -163,10 +190,10 @@ peakMemoryMiB()
 
 // Median time in ms of one whole-screen blit of the sector background.
 double
-backgroundBlitMs(SDL_Surface* screen, int width, int height)
+backgroundBlitMs(SDL_Surface* screen, const char* file, int width, int height)
 {
     Background background;
-    if (!background.load(BACKGROUND_FILE, width, height, screen)) {
+    if (!background.load(file, width, height, screen)) {
         return -1.0;
     }
     std::vector<double> times;
@@ -197,13 +224,14 @@ runScenario(const Scenario& scenario)
     double setupMs = 0.0;
     double blitMs = 0.0;
     std::uint64_t loopAllocations = 0;
+    std::uint64_t loopRotations = 0;
     std::vector<BenchClock::Frame> frames;
     {
         AudioManager audio;
         BenchClock clock;
         Match match(clock);
         const SteadyClock::time_point setupStart = SteadyClock::now();
-        const bool ready = match.setup(&settings, &audio, LOREN_GALAXY_LEVEL, HELIX_SHIP, HELIX_SHIP);
+        const bool ready = match.setup(&settings, &audio, scenario.level, scenario.ship, scenario.ship);
         setupMs = toMs(SteadyClock::now() - setupStart);
         if (!ready) {
             std::fprintf(stderr, "Match setup refused the fight; see Error.log.\n");
@@ -218,11 +246,14 @@ runScenario(const Scenario& scenario)
         }
 
         clock.begin(match);
+        const std::uint64_t rotationsBefore = SpriteBase::getRotationsMade();
         allocations::start();
         match.run();
         loopAllocations = allocations::stop();
+        loopRotations = SpriteBase::getRotationsMade() - rotationsBefore;
         frames = clock.getFrames();
-        blitMs = backgroundBlitMs(settings.getScreen(), scenario.width, scenario.height);
+        blitMs = backgroundBlitMs(settings.getScreen(), content::sector(scenario.level).backgroundFile, scenario.width,
+                                  scenario.height);
     }
     settings.shutdown();
 
@@ -242,7 +273,8 @@ runScenario(const Scenario& scenario)
         std::printf("  %-26s %9.3f %9.3f %9.3f\n", name, percentile(values, 0.5), percentile(values, PERCENTILE_99),
                     percentile(values, 1.0));
     };
-    std::printf("%dx%d: %zu frames of %.0f ms game time (%zu countdown, %zu play)\n", scenario.width,
+    std::printf("%s against itself in %s, %dx%d: %zu frames of %.0f ms game time (%zu countdown, %zu play)\n",
+                content::ship(scenario.ship).displayName, content::sector(scenario.level).name, scenario.width,
                 scenario.height, frames.size(), static_cast<double>(FRAME_MS), countdownCpuMs.size(),
                 playCpuMs.size());
     std::printf("  match setup                %9.1f ms\n", setupMs);
@@ -254,27 +286,39 @@ runScenario(const Scenario& scenario)
     row("countdown frames, CPU", countdownCpuMs);
     std::printf("  peak resident memory       %9.1f MiB\n", peakMemoryMiB());
     std::printf("  heap allocations in loop   %9llu\n", static_cast<unsigned long long>(loopAllocations));
+    std::printf("  pictures rotated in loop   %9llu\n", static_cast<unsigned long long>(loopRotations));
     std::printf("  background blit            %9.3f ms\n", blitMs);
     std::printf("  median frame / blit        %9.2f x\n", blitMs > 0.0 ? median / blitMs : 0.0);
     return true;
 }
 
+// True when the scenario's ship or sector name contains filter (null: every scenario).
+bool
+isSelected(const Scenario& scenario, const char* filter)
+{
+    return filter == nullptr || std::strstr(content::ship(scenario.ship).displayName, filter) != nullptr
+           || std::strstr(content::sector(scenario.level).name, filter) != nullptr;
+}
+
 } // namespace
 
+// An optional argument runs only the fights whose ship or sector name contains it.
 int
-main(int, char**)
+main(int argc, char** argv)
 {
+    const char* filter = argc > 1 ? argv[1] : nullptr;
     if (!std::filesystem::exists(REQUIRED_DATA)) {
         std::fprintf(stderr, "Run the benchmark from the runnable folder: %s is missing here.\n", REQUIRED_DATA);
         return EXIT_FAILURE;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::printf("Helix against Helix in the Loren Galaxy, both pilots turning, thrusting and firing everything.\n");
-    for (const Scenario& scenario : SCENARIOS) {
-        if (!runScenario(scenario)) {
-            return EXIT_FAILURE;
+    std::printf("Both pilots turning, thrusting and firing everything, invulnerable so every fight lasts as long.\n");
+    bool ok = true;
+    for (const Scenario& scenario : scenarios()) {
+        if (isSelected(scenario, filter)) {
+            ok = runScenario(scenario) && ok;
         }
     }
-    return EXIT_SUCCESS;
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

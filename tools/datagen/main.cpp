@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "content/SectorTable.h"
+#include "content/ShipTable.h"
 #include "core/Fonts.h"
 #include "scenes/Scenes.h"
 #include "ships/Ships.h"
@@ -17,25 +20,8 @@ namespace {
 
 constexpr int ARGUMENT_COUNT = 5;
 
-// Every file the game reads; the build fails if one of them was not written.
-const char* const EXPECTED_FILES[] = {
-    "Data/Ships/Blade/Blade.dat",
-    "Data/Ships/Helix/Helix.dat",
-    "Data/Ships/HunterKiller/HunterKiller.dat",
-    "Data/Ships/Nightmare/Nightmare.dat",
-    "Data/Ships/Onslaught/Onslaught.dat",
-    "Data/Ships/Rogue/Rogue.dat",
-    "Data/Ships/Scimitar/Scimitar.dat",
-    "Data/Ships/TelKek/TelKek.dat",
-    "Data/Ships/Torch/Torch.dat",
-    "Data/Ships/Valkyrie/Valkyrie.dat",
-    "Data/Ships/Discharge/Discharge.dat",
-    "Data/Ships/Siege/Siege.dat",
-    "Data/Obstacles/AsteroidTrap/Asteroid.dat",
-    "Data/Obstacles/WormholeTrap/Wormhole.dat",
-    "Data/Obstacles/MineTrap/Mine.dat",
-    "Data/Obstacles/CometTrap/Comet.dat",
-    "Data/Obstacles/LaserArrayTrap/LaserArray.dat",
+// Animation files that belong to no ship or sector.
+const char* const OTHER_ANIMATION_FILES[] = {
     "Data/Other/Countdown/Countdown.dat",
     "Data/Menu/Loading/LoadingMenu.dat",
     "Data/Menu/Splash/SplashMenu.dat",
@@ -46,22 +32,32 @@ const char* const EXPECTED_FILES[] = {
     "Data/Menu/Options/OptionsMenu.dat",
     "Data/Menu/Credits/CreditsMenu.dat",
     "Data/Menu/Instructions/InstructionsMenu.dat",
-    "Data/Backgrounds/Asteroid.jpg",
-    "Data/Backgrounds/DimensionalRift.jpg",
-    "Data/Backgrounds/Junkyard.jpg",
-    "Data/Backgrounds/Nebula.jpg",
-    "Data/Backgrounds/NorthernEdge.jpg",
-    "Data/Backgrounds/SectorX1AV8.jpg",
+};
+const char* const OTHER_FILES[] = {
     "Data/Icon/VoidarcIcon.bmp",
-    "Data/Music/LoveLikeWinter.ogg",
-    "Data/Music/DimensionalRift.ogg",
-    "Data/Music/Junkyard.ogg",
-    "Data/Music/Nebula.ogg",
-    "Data/Music/NorthernEdge.ogg",
-    "Data/Music/SectorX1AV8.ogg",
     "Data/Sound/Bonk.wav",
     "Data/Sound/Explode.wav",
 };
+
+// Every file the game reads; the build fails if one of them was not written.
+std::vector<std::string>
+expectedFiles()
+{
+    std::vector<std::string> files;
+    for (const content::ShipRow& ship : content::SHIPS) {
+        files.emplace_back(ship.animationFile);
+    }
+    for (const content::SectorRow& sector : content::SECTORS) {
+        if (sector.hazardFile != nullptr) {
+            files.emplace_back(sector.hazardFile);
+        }
+        files.emplace_back(sector.backgroundFile);
+        files.emplace_back(sector.musicFile);
+    }
+    files.insert(files.end(), std::begin(OTHER_ANIMATION_FILES), std::end(OTHER_ANIMATION_FILES));
+    files.insert(files.end(), std::begin(OTHER_FILES), std::end(OTHER_FILES));
+    return files;
+}
 
 struct Part {
     const char* name;
@@ -107,9 +103,9 @@ main(int argc, char** argv)
             ok = false;
         }
     }
-    for (const char* file : EXPECTED_FILES) {
+    for (const std::string& file : expectedFiles()) {
         if (!std::filesystem::is_regular_file(std::filesystem::path(root) / file)) {
-            std::fprintf(stderr, "datagen: %s/%s was not written\n", root.c_str(), file);
+            std::fprintf(stderr, "datagen: %s/%s was not written\n", root.c_str(), file.c_str());
             ok = false;
         }
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -132,9 +133,42 @@ AnimationFile::addRepeat(int frameNumber, int delayMs)
     return frameCount();
 }
 
-bool
-AnimationFile::finish(const std::string& sheetDir)
+void
+AnimationFile::beginRange(const FrameRange& range, const char* name)
 {
+    if (frameCount() + 1 != range.first) {
+        misplaced(range, name, "begins", frameCount() + 1);
+    }
+}
+
+void
+AnimationFile::endRange(const FrameRange& range, const char* name)
+{
+    if (frameCount() != range.last) {
+        misplaced(range, name, "ends", frameCount());
+    }
+}
+
+// Only the first misplaced range of a file is reported: every range after it is off as well.
+void
+AnimationFile::misplaced(const FrameRange& range, const char* name, const char* edge, int frame)
+{
+    if (!rangeMisplaced) {
+        std::fprintf(stderr, "datagen: %s: %s (frames %d-%d) %s at frame %d\n", datPath.c_str(), name, range.first,
+                     range.last, edge, frame);
+    }
+    rangeMisplaced = true;
+    failed = true;
+}
+
+bool
+AnimationFile::finish(const std::string& sheetDir, int expectedFrames)
+{
+    if (frameCount() != expectedFrames) {
+        std::fprintf(stderr, "datagen: %s has %d frames, expected %d\n", datPath.c_str(), frameCount(),
+                     expectedFrames);
+        failed = true;
+    }
     std::ostringstream text;
     text << records.size() << "\n";
     for (const Record& record : records) {

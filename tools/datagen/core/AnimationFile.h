@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/FrameRange.h"
 #include "core/Canvas.h"
 
 namespace datagen {
@@ -27,9 +28,24 @@ public:
 
     int frameCount() const { return static_cast<int>(records.size()); }
 
+    // The game reads frames by number, so a writer marks where each named range
+    // begins (before its first frame is added) and ends (after its last); a
+    // range that lands elsewhere is reported and makes finish() fail.
+    void beginRange(const FrameRange& range, const char* name);
+    void endRange(const FrameRange& range, const char* name);
+    // Checks that write() adds exactly the frames of range.
+    template <typename Write>
+    void writeRange(const FrameRange& range, const char* name, Write&& write)
+    {
+        beginRange(range, name);
+        write();
+        endRange(range, name);
+    }
+
     // Writes the .dat; also writes a PNG contact sheet of every frame with its
-    // number into sheetDir (may be empty to skip).
-    bool finish(const std::string& sheetDir);
+    // number into sheetDir (may be empty to skip). Fails when the file does not
+    // hold exactly expectedFrames frames or a range check failed.
+    bool finish(const std::string& sheetDir, int expectedFrames);
 
 private:
     struct Record {
@@ -40,6 +56,7 @@ private:
     };
 
     int add(const Canvas& canvas, const std::string& imageName, int delayMs, int alpha, bool keyed);
+    void misplaced(const FrameRange& range, const char* name, const char* edge, int frame);
     bool writeSheet(const std::string& sheetDir) const;
 
     std::string root;
@@ -47,6 +64,7 @@ private:
     std::string folder;
     std::vector<Record> records;
     bool failed = false;
+    bool rangeMisplaced = false;
 };
 
 } // namespace datagen

@@ -1,6 +1,7 @@
 // Writes the six sector backgrounds.
 #include "scenes/Backgrounds.h"
 
+#include "content/SectorTable.h"
 #include "core/Canvas.h"
 #include "scenes/SectorArt.h"
 
@@ -13,21 +14,16 @@ constexpr int BACKGROUND_WIDTH_PX = 1440;
 constexpr int BACKGROUND_HEIGHT_PX = 900;
 constexpr int BACKGROUND_QUALITY = 90;
 
-const char* const BACKGROUND_FILES[SECTOR_COUNT] = {
-    "Data/Backgrounds/Asteroid.jpg", "Data/Backgrounds/DimensionalRift.jpg", "Data/Backgrounds/Junkyard.jpg",
-    "Data/Backgrounds/Nebula.jpg",   "Data/Backgrounds/NorthernEdge.jpg",    "Data/Backgrounds/SectorX1AV8.jpg",
-};
-
 } // namespace
 
 bool
 writeBackgrounds(const std::string& root)
 {
     bool ok = true;
-    for (int level = 0; level < SECTOR_COUNT; ++level) {
+    for (const content::SectorRow& sector : content::SECTORS) {
         Canvas canvas(BACKGROUND_WIDTH_PX, BACKGROUND_HEIGHT_PX);
-        paintSector(canvas.cr(), level, BACKGROUND_WIDTH_PX, BACKGROUND_HEIGHT_PX);
-        ok = canvas.writeJpeg(root + "/" + BACKGROUND_FILES[level], BACKGROUND_QUALITY) && ok;
+        paintSector(canvas.cr(), sector.id, BACKGROUND_WIDTH_PX, BACKGROUND_HEIGHT_PX);
+        ok = canvas.writeJpeg(root + "/" + sector.backgroundFile, BACKGROUND_QUALITY) && ok;
     }
     return ok;
 }

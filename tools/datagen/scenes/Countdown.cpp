@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/frames/CountdownFrames.h"
 #include "core/AnimationFile.h"
 #include "core/Fonts.h"
 #include "core/Paint.h"
@@ -189,31 +190,41 @@ ringSize(double radius)
 bool
 writeCountdown(const std::string& root, const std::string& sheetDir)
 {
+    using namespace frames::countdown;
     AnimationFile file(root, "Data/Other/Countdown/Countdown.dat");
-    addKeyedFrame(file, JAW_WIDTH_PX, JAW_HEIGHT_PX, "Countdown01.bmp", PIECE_MS,
-                  [](cairo_t* cr, double, double) { drawJaw(cr); });
-    addKeyedFrame(file, GO_SIZE_PX, GO_SIZE_PX, "Countdown02.bmp", PIECE_MS, drawGo);
+    file.writeRange(SIDE_PIECE, "SIDE_PIECE", [&] {
+        addKeyedFrame(file, JAW_WIDTH_PX, JAW_HEIGHT_PX, frameName("Countdown", SIDE_PIECE.first), PIECE_MS,
+                      [](cairo_t* cr, double, double) { drawJaw(cr); });
+    });
+    file.writeRange(FINAL_PIECE, "FINAL_PIECE", [&] {
+        addKeyedFrame(file, GO_SIZE_PX, GO_SIZE_PX, frameName("Countdown", FINAL_PIECE.first), PIECE_MS, drawGo);
+    });
 
     // Each ring's badge ends where its piece stops turning: the inner ring
     // turns a quarter to the left ("3" ends at the left), the middle ring
     // starts a quarter turned and comes back ("2" ends on top), the outer
     // ring turns a quarter to the left ("1" ends at the right).
     struct Ring {
+        FrameRange frame;
+        const char* name;
         double radius;
         double badgeDeg;
         double textTurnDeg;
         const char* label;
     };
-    const Ring rings[] = {{66.0, 90.0, 90.0, "3"}, {91.0, 90.0, 0.0, "2"}, {116.0, -90.0, 90.0, "1"}};
-    int number = 3;
+    const Ring rings[] = {{TURNING_PIECE_1, "TURNING_PIECE_1", 66.0, 90.0, 90.0, "3"},
+                          {TURNING_PIECE_2, "TURNING_PIECE_2", 91.0, 90.0, 0.0, "2"},
+                          {TURNING_PIECE_3, "TURNING_PIECE_3", 116.0, -90.0, 90.0, "1"}};
     for (const Ring& ring : rings) {
-        int size = ringSize(ring.radius);
-        addKeyedFrame(file, size, size, frameName("Countdown", number++), PIECE_MS,
-                      [&ring](cairo_t* cr, double cx, double cy) {
-                          drawDialRing(cr, cx, cy, ring.radius, ring.badgeDeg, ring.textTurnDeg, ring.label);
-                      });
+        file.writeRange(ring.frame, ring.name, [&] {
+            const int size = ringSize(ring.radius);
+            addKeyedFrame(file, size, size, frameName("Countdown", ring.frame.first), PIECE_MS,
+                          [&ring](cairo_t* cr, double cx, double cy) {
+                              drawDialRing(cr, cx, cy, ring.radius, ring.badgeDeg, ring.textTurnDeg, ring.label);
+                          });
+        });
     }
-    return file.finish(sheetDir);
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
 } // namespace datagen

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "content/SectorTable.h"
+#include "content/frames/LevelSelectMenuFrames.h"
 #include "core/AnimationFile.h"
 #include "core/Fonts.h"
 #include "core/Paint.h"
@@ -27,7 +29,6 @@ constexpr int CENTRE_FRAME_WIDTH_PX = 324;
 constexpr int CENTRE_FRAME_HEIGHT_PX = 200;
 constexpr int HIGHLIGHT_WIDTH_PX = 348;
 constexpr int HIGHLIGHT_HEIGHT_PX = 224;
-constexpr int HIGHLIGHT_FRAMES = 6;
 constexpr int HIGHLIGHT_FRAME_MS = 90;
 
 // Both panels share one outline; the hazard panel's window shows the preview
@@ -91,7 +92,7 @@ drawCentreFrame(cairo_t* cr, double, double)
 void
 drawHighlight(cairo_t* cr, int frame)
 {
-    const double t = static_cast<double>(frame) / HIGHLIGHT_FRAMES;
+    const double t = static_cast<double>(frame) / frames::level_select_menu::HIGHLIGHT.count();
     const double pulse = 0.5 + 0.5 * std::cos(t * 2.0 * PI);
     const double left = 6.0;
     const double top = 6.0;
@@ -182,20 +183,20 @@ drawSectorPanel(cairo_t* cr, double, double)
         cairo_restore(cr);
         cairo_stroke(cr);
     }
-    const Point sectors[SECTOR_COUNT] = {{-96.0, -40.0}, {-42.0, -68.0}, {30.0, -52.0},
-                                         {90.0, -10.0},  {48.0, 50.0},   {-56.0, 44.0}};
+    const Point sectors[content::SECTOR_COUNT] = {{-96.0, -40.0}, {-42.0, -68.0}, {30.0, -52.0},
+                                                  {90.0, -10.0},  {48.0, 50.0},   {-56.0, 44.0}};
     cairo_set_line_width(cr, 1.6);
     setColour(cr, withAlpha(CYAN_LIGHT, 0.6));
-    for (int i = 0; i < SECTOR_COUNT; ++i) {
+    for (int i = 0; i < content::SECTOR_COUNT; ++i) {
         const Point& a = sectors[i];
-        const Point& b = sectors[(i + 1) % SECTOR_COUNT];
+        const Point& b = sectors[(i + 1) % content::SECTOR_COUNT];
         cairo_move_to(cr, cx + a.x, cy + a.y);
         cairo_line_to(cr, cx + b.x, cy + b.y);
     }
     cairo_stroke(cr);
-    const Colour dots[SECTOR_COUNT] = {hexColour(0xd8a070), hexColour(0xc070ff), hexColour(0xa0a8b0),
-                                       hexColour(0x60b0ff), hexColour(0xb0f0ff), hexColour(0xff5a40)};
-    for (int i = 0; i < SECTOR_COUNT; ++i) {
+    const Colour dots[content::SECTOR_COUNT] = {hexColour(0xd8a070), hexColour(0xc070ff), hexColour(0xa0a8b0),
+                                                hexColour(0x60b0ff), hexColour(0xb0f0ff), hexColour(0xff5a40)};
+    for (int i = 0; i < content::SECTOR_COUNT; ++i) {
         shadedBall(cr, cx + sectors[i].x, cy + sectors[i].y, 6.0, dots[i]);
         textCentred(cr, displayFace(), 9.0, std::to_string(i + 1), cx + sectors[i].x + 13.0,
                     cy + sectors[i].y - 9.0, CYAN_LIGHT);
@@ -413,24 +414,29 @@ previewLaser(cairo_t* cr, double t, int frame)
     }
 }
 
+// The looping preview of a level's hazard, drawn over the level's own sky.
 void
-addPreview(AnimationFile& file, int level, int frames, const PreviewDraw& draw)
+addPreview(AnimationFile& file, int level, const char* name, const PreviewDraw& draw)
 {
+    const FrameRange& preview = frames::level_select_menu::PREVIEW_OF_LEVEL[static_cast<std::size_t>(level)];
+    const int count = preview.count();
+    file.beginRange(preview, name);
     cairo_surface_t* sky = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, PREVIEW_WIDTH_PX, PREVIEW_HEIGHT_PX);
     cairo_t* skyCr = cairo_create(sky);
     paintSector(skyCr, level, PREVIEW_WIDTH_PX, PREVIEW_HEIGHT_PX);
     cairo_destroy(skyCr);
-    for (int i = 0; i < frames; ++i) {
-        const int number = file.frameCount() + 1;
-        addOpaqueFrame(file, PREVIEW_WIDTH_PX, PREVIEW_HEIGHT_PX, frameName("LevelSelectMenu", number, ".jpg"),
-                       PREVIEW_FRAME_MS, [&](cairo_t* cr, double, double) {
+    for (int i = 0; i < count; ++i) {
+        const std::string image = frameName("LevelSelectMenu", preview.first + i, ".jpg");
+        addOpaqueFrame(file, PREVIEW_WIDTH_PX, PREVIEW_HEIGHT_PX, image, PREVIEW_FRAME_MS,
+                       [&](cairo_t* cr, double, double) {
                            cairo_set_source_surface(cr, sky, 0.0, 0.0);
                            cairo_paint(cr);
-                           draw(cr, static_cast<double>(i) / frames, i);
+                           draw(cr, static_cast<double>(i) / count, i);
                            sensorOverlay(cr);
                        });
     }
     cairo_surface_destroy(sky);
+    file.endRange(preview, name);
 }
 
 } // namespace
@@ -438,32 +444,48 @@ addPreview(AnimationFile& file, int level, int frames, const PreviewDraw& draw)
 bool
 writeLevelSelect(const std::string& root, const std::string& sheetDir)
 {
+    using namespace frames::level_select_menu;
     AnimationFile file(root, "Data/Menu/LevelSelect/LevelSelectMenu.dat");
-    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, "LevelSelectMenu01.jpg", STILL_MS, paintBackground);
-    for (int level = 0; level < SECTOR_COUNT; ++level) {
-        addOpaqueFrame(file, PICTURE_WIDTH_PX, PICTURE_HEIGHT_PX, frameName("LevelSelectMenu", 2 + level), STILL_MS,
-                       [level](cairo_t* cr, double width, double height) {
-                           drawLevelPicture(cr, level, width, height);
-                       });
-    }
-    for (int i = 0; i < HIGHLIGHT_FRAMES; ++i) {
-        addKeyedFrame(file, HIGHLIGHT_WIDTH_PX, HIGHLIGHT_HEIGHT_PX, frameName("LevelSelectMenu", 8 + i),
-                      HIGHLIGHT_FRAME_MS, [i](cairo_t* cr, double, double) { drawHighlight(cr, i); });
-    }
-    addKeyedFrame(file, CENTRE_FRAME_WIDTH_PX, CENTRE_FRAME_HEIGHT_PX, "LevelSelectMenu14.bmp", STILL_MS,
-                  drawCentreFrame);
-    addKeyedFrame(file, PANEL_WIDTH_PX, PANEL_HEIGHT_PX, "LevelSelectMenu15.bmp", STILL_MS, drawSectorPanel);
-    addKeyedFrame(file, PANEL_WIDTH_PX, PANEL_HEIGHT_PX, "LevelSelectMenu16.bmp", STILL_MS, drawHazardPanel);
-    // Preview ranges in the order the screen numbers them (17-41 asteroids,
-    // 42-68 comets, 69-104 mine towers, 105-117 no threat, 118-144
-    // wormholes, 145-162 laser array).
-    addPreview(file, 0, 25, previewAsteroids);
-    addPreview(file, 4, 27, previewComets);
-    addPreview(file, 2, 36, previewMines);
-    addPreview(file, 3, 13, previewClear);
-    addPreview(file, 1, 27, previewWormholes);
-    addPreview(file, 5, 18, previewLaser);
-    return file.finish(sheetDir);
+    file.writeRange(BACKGROUND, "BACKGROUND", [&] {
+        addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, frameName("LevelSelectMenu", BACKGROUND.first, ".jpg"),
+                       STILL_MS, paintBackground);
+    });
+    file.writeRange(LEVEL_PICTURES, "LEVEL_PICTURES", [&] {
+        for (int level = 0; level < content::SECTOR_COUNT; ++level) {
+            addOpaqueFrame(file, PICTURE_WIDTH_PX, PICTURE_HEIGHT_PX,
+                           frameName("LevelSelectMenu", LEVEL_PICTURES.first + level), STILL_MS,
+                           [level](cairo_t* cr, double width, double height) {
+                               drawLevelPicture(cr, level, width, height);
+                           });
+        }
+    });
+    file.writeRange(HIGHLIGHT, "HIGHLIGHT", [&] {
+        for (int i = 0; i < HIGHLIGHT.count(); ++i) {
+            addKeyedFrame(file, HIGHLIGHT_WIDTH_PX, HIGHLIGHT_HEIGHT_PX,
+                          frameName("LevelSelectMenu", HIGHLIGHT.first + i), HIGHLIGHT_FRAME_MS,
+                          [i](cairo_t* cr, double, double) { drawHighlight(cr, i); });
+        }
+    });
+    file.writeRange(CENTRE_FRAME, "CENTRE_FRAME", [&] {
+        addKeyedFrame(file, CENTRE_FRAME_WIDTH_PX, CENTRE_FRAME_HEIGHT_PX,
+                      frameName("LevelSelectMenu", CENTRE_FRAME.first), STILL_MS, drawCentreFrame);
+    });
+    file.writeRange(SECTOR_PANEL, "SECTOR_PANEL", [&] {
+        addKeyedFrame(file, PANEL_WIDTH_PX, PANEL_HEIGHT_PX, frameName("LevelSelectMenu", SECTOR_PANEL.first),
+                      STILL_MS, drawSectorPanel);
+    });
+    file.writeRange(HAZARD_PANEL, "HAZARD_PANEL", [&] {
+        addKeyedFrame(file, PANEL_WIDTH_PX, PANEL_HEIGHT_PX, frameName("LevelSelectMenu", HAZARD_PANEL.first),
+                      STILL_MS, drawHazardPanel);
+    });
+    // The previews in file order; each checks its place against its level's.
+    addPreview(file, content::GAEA_ASTEROID_BELT, "ASTEROIDS_PREVIEW", previewAsteroids);
+    addPreview(file, content::NORTHERN_EDGE, "COMETS_PREVIEW", previewComets);
+    addPreview(file, content::JUNKYARD, "MINES_PREVIEW", previewMines);
+    addPreview(file, content::LOREN_GALAXY, "NO_THREAT_PREVIEW", previewClear);
+    addPreview(file, content::CALTAR_DIMENSIONAL_RIFT, "WORMHOLES_PREVIEW", previewWormholes);
+    addPreview(file, content::SECTOR_X1_AV8, "LASER_ARRAY_PREVIEW", previewLaser);
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
 } // namespace datagen

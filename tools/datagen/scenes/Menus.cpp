@@ -4,6 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "content/ShipTable.h"
+#include "content/frames/CreditsMenuFrames.h"
+#include "content/frames/InstructionsMenuFrames.h"
+#include "content/frames/LoadingMenuFrames.h"
+#include "content/frames/MainMenuFrames.h"
+#include "content/frames/OptionsMenuFrames.h"
+#include "content/frames/SplashMenuFrames.h"
 #include "core/AnimationFile.h"
 #include "core/Canvas.h"
 #include "core/Fonts.h"
@@ -96,22 +103,27 @@ drawShipAt(cairo_t* cr, int shipIndex, double x, double y, double scale, double 
 bool
 writeLoading(const std::string& root, const std::string& sheetDir)
 {
+    using namespace frames::loading_menu;
     AnimationFile file(root, "Data/Menu/Loading/LoadingMenu.dat");
-    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, "LoadingMenu01.jpg", STILL_MS,
+    file.beginRange(PICTURE, "PICTURE");
+    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, frameName("LoadingMenu", PICTURE.first, ".jpg"), STILL_MS,
                    [](cairo_t* cr, double width, double height) {
                        paintHorizonScene(cr, static_cast<int>(width), static_cast<int>(height));
-                       drawShipAt(cr, VALKYRIE, width / 2.0 - 300.0, height / 2.0 - 20.0, 3.0, -0.3, 1);
-                       drawShipAt(cr, TORCH, width / 2.0 + 300.0, height / 2.0 - 20.0, 3.0, PI + 0.3, 2);
+                       drawShipAt(cr, content::VALKYRIE, width / 2.0 - 300.0, height / 2.0 - 20.0, 3.0, -0.3, 1);
+                       drawShipAt(cr, content::TORCH, width / 2.0 + 300.0, height / 2.0 - 20.0, 3.0, PI + 0.3, 2);
                        drawTitleLogo(cr, width / 2.0, height / 2.0 - 210.0, 130.0);
                    });
-    return file.finish(sheetDir);
+    file.endRange(PICTURE, "PICTURE");
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
 bool
 writeSplash(const std::string& root, const std::string& sheetDir)
 {
+    using namespace frames::splash_menu;
     AnimationFile file(root, "Data/Menu/Splash/SplashMenu.dat");
-    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, "SplashMenu01.jpg", STILL_MS,
+    file.beginRange(PICTURE, "PICTURE");
+    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, frameName("SplashMenu", PICTURE.first, ".jpg"), STILL_MS,
                    [](cairo_t* cr, double width, double height) {
                        const SkyView view = coverView(static_cast<int>(width), static_cast<int>(height));
                        SkyStyle style{hexColour(0x020308), hexColour(0x04050c),
@@ -151,7 +163,8 @@ writeSplash(const std::string& root, const std::string& sheetDir)
                        textCentred(cr, sansFace(), 26.0, "Two pilots. One arena. No retreat.", width / 2.0,
                                    height / 2.0 + 345.0, hexColour(0x9cc8e0));
                    });
-    return file.finish(sheetDir);
+    file.endRange(PICTURE, "PICTURE");
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
 void
@@ -248,23 +261,43 @@ drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool high
 bool
 writeMainMenu(const std::string& root, const std::string& sheetDir)
 {
+    using namespace frames::main_menu;
     AnimationFile file(root, "Data/Menu/Main/MainMenu.dat");
-    addOpaqueFrame(file, BAND_WIDTH_PX, BAND_HEIGHT_PX, "MainMenu01.jpg", STILL_MS,
-                   [](cairo_t* cr, double, double) { paintBand(cr); });
-    addKeyedFrame(file, TITLE_WIDTH_PX, TITLE_HEIGHT_PX, "MainMenu02.bmp", STILL_MS,
-                  [](cairo_t* cr, double cx, double cy) { drawTitleLogo(cr, cx, cy - 10.0, TITLE_SIZE_PX); });
-    const char* const labels[] = {"Play", "Instructions", "Options", "Credits", "Quit"};
-    int number = 3;
-    for (const char* label : labels) {
-        for (int highlighted = 0; highlighted < 2; ++highlighted) {
-            addKeyedFrame(file, ENTRY_WIDTH_PX, ENTRY_HEIGHT_PX, frameName("MainMenu", number++), STILL_MS,
-                          [label, highlighted](cairo_t* cr, double cx, double cy) {
-                              drawEntry(cr, cx, cy, label, highlighted != 0);
-                          });
-        }
+    file.writeRange(BAND, "BAND", [&] {
+        addOpaqueFrame(file, BAND_WIDTH_PX, BAND_HEIGHT_PX, frameName("MainMenu", BAND.first, ".jpg"), STILL_MS,
+                       [](cairo_t* cr, double, double) { paintBand(cr); });
+    });
+    file.writeRange(TITLE, "TITLE", [&] {
+        addKeyedFrame(file, TITLE_WIDTH_PX, TITLE_HEIGHT_PX, frameName("MainMenu", TITLE.first), STILL_MS,
+                      [](cairo_t* cr, double cx, double cy) { drawTitleLogo(cr, cx, cy - 10.0, TITLE_SIZE_PX); });
+    });
+    struct Entry {
+        FrameRange frames;
+        const char* name;
+        const char* label;
+    };
+    const Entry entries[] = {{PLAY_ENTRY, "PLAY_ENTRY", "Play"},
+                             {INSTRUCTIONS_ENTRY, "INSTRUCTIONS_ENTRY", "Instructions"},
+                             {OPTIONS_ENTRY, "OPTIONS_ENTRY", "Options"},
+                             {CREDITS_ENTRY, "CREDITS_ENTRY", "Credits"},
+                             {QUIT_ENTRY, "QUIT_ENTRY", "Quit"}};
+    file.beginRange(ENTRIES, "ENTRIES");
+    for (const Entry& entry : entries) {
+        // Normal, then highlighted.
+        file.writeRange(entry.frames, entry.name, [&] {
+            for (int frame = entry.frames.first; frame <= entry.frames.last; ++frame) {
+                const bool highlighted = frame == entry.frames.last;
+                addKeyedFrame(file, ENTRY_WIDTH_PX, ENTRY_HEIGHT_PX, frameName("MainMenu", frame), STILL_MS,
+                              [&entry, highlighted](cairo_t* cr, double cx, double cy) {
+                                  drawEntry(cr, cx, cy, entry.label, highlighted);
+                              });
+            }
+        });
     }
+    file.endRange(ENTRIES, "ENTRIES");
+    file.beginRange(TITLE_BACKDROP, "TITLE_BACKDROP");
     addKeyedFrame(
-        file, TITLE_BACK_WIDTH_PX, TITLE_BACK_HEIGHT_PX, "MainMenu13.bmp", STILL_MS,
+        file, TITLE_BACK_WIDTH_PX, TITLE_BACK_HEIGHT_PX, frameName("MainMenu", TITLE_BACKDROP.first), STILL_MS,
         [](cairo_t* cr, double, double) {
             drawPanelPlate(cr, 4.0, 4.0, TITLE_BACK_WIDTH_PX - 8.0, TITLE_BACK_HEIGHT_PX - 8.0, 34.0, CYAN);
             for (int side = 0; side < 2; ++side) {
@@ -277,19 +310,31 @@ writeMainMenu(const std::string& root, const std::string& sheetDir)
             }
         },
         TITLE_BACK_ALPHA);
-    return file.finish(sheetDir);
+    file.endRange(TITLE_BACKDROP, "TITLE_BACKDROP");
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
+// A screen whose file holds only its background; the game draws its text over it.
+struct BackdropFile {
+    const char* datPath;
+    const char* stem;
+    FrameRange background;
+    int frameCount;
+};
+
 bool
-writeBackdropFile(const std::string& root, const std::string& sheetDir, const std::string& datPath,
-                  const std::string& imageName, const MenuMood& mood, const Planet& planet)
+writeBackdropFile(const std::string& root, const std::string& sheetDir, const BackdropFile& backdrop,
+                  const MenuMood& mood, const Planet& planet)
 {
-    AnimationFile file(root, datPath);
-    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, imageName, STILL_MS,
-                   [&mood, &planet](cairo_t* cr, double w, double h) {
-                       paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
-                   });
-    return file.finish(sheetDir);
+    AnimationFile file(root, backdrop.datPath);
+    file.writeRange(backdrop.background, "BACKGROUND", [&] {
+        const std::string image = frameName(backdrop.stem, backdrop.background.first, ".jpg");
+        addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, image, STILL_MS,
+                       [&mood, &planet](cairo_t* cr, double w, double h) {
+                           paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
+                       });
+    });
+    return file.finish(sheetDir, backdrop.frameCount);
 }
 
 void
@@ -323,16 +368,22 @@ drawMarker(cairo_t* cr, double cx, double cy)
 bool
 writeOptions(const std::string& root, const std::string& sheetDir)
 {
+    using namespace frames::options_menu;
     AnimationFile file(root, "Data/Menu/Options/OptionsMenu.dat");
     const MenuMood mood{0x0F71, hexColour(0x04101a), hexColour(0x1f8a9a), hexColour(0x06222a), CYAN, 0.9};
     const Planet planet{PlanetKind::Gas, 0x0F72, 1330.0, 900.0, 230.0, hexColour(0x8ac8c8), hexColour(0x1a4a5a),
                         hexColour(0x80f0ff, 0.6), -0.8, -0.5, false, Colour{}, 0.0};
-    addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, "OptionsMenu01.jpg", STILL_MS,
-                   [&mood, &planet](cairo_t* cr, double w, double h) {
-                       paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
-                   });
-    addKeyedFrame(file, MARKER_SIZE_PX, MARKER_SIZE_PX, "OptionsMenu02.bmp", STILL_MS, drawMarker);
-    return file.finish(sheetDir);
+    file.writeRange(BACKGROUND, "BACKGROUND", [&] {
+        addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, frameName("OptionsMenu", BACKGROUND.first, ".jpg"),
+                       STILL_MS, [&mood, &planet](cairo_t* cr, double w, double h) {
+                           paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
+                       });
+    });
+    file.writeRange(ROW_MARKER, "ROW_MARKER", [&] {
+        addKeyedFrame(file, MARKER_SIZE_PX, MARKER_SIZE_PX, frameName("OptionsMenu", ROW_MARKER.first), STILL_MS,
+                      drawMarker);
+    });
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
 bool
@@ -361,14 +412,18 @@ writeMenus(const std::string& root, const std::string& sheetDir)
     ok = writeSplash(root, sheetDir) && ok;
     ok = writeMainMenu(root, sheetDir) && ok;
     ok = writeOptions(root, sheetDir) && ok;
-    ok = writeBackdropFile(root, sheetDir, "Data/Menu/Credits/CreditsMenu.dat", "CreditsMenu01.jpg",
+    ok = writeBackdropFile(root, sheetDir,
+                           {"Data/Menu/Credits/CreditsMenu.dat", "CreditsMenu", frames::credits_menu::BACKGROUND,
+                            frames::credits_menu::FRAME_COUNT},
                            MenuMood{0xC4ED, hexColour(0x0e0612), hexColour(0xa05a3a), hexColour(0x2a0e14),
                                     hexColour(0xe0a060), 0.9},
                            Planet{PlanetKind::Gas, 0xC4EE, 260.0, 860.0, 210.0, hexColour(0xe8c090),
                                   hexColour(0x6a3a24), hexColour(0xffc890, 0.5), 0.8, -0.5, true,
                                   hexColour(0xe8d0b0, 0.55), -20.0})
          && ok;
-    ok = writeBackdropFile(root, sheetDir, "Data/Menu/Instructions/InstructionsMenu.dat", "InstructionsMenu01.jpg",
+    ok = writeBackdropFile(root, sheetDir,
+                           {"Data/Menu/Instructions/InstructionsMenu.dat", "InstructionsMenu",
+                            frames::instructions_menu::BACKGROUND, frames::instructions_menu::FRAME_COUNT},
                            MenuMood{0x1257, hexColour(0x050a18), hexColour(0x4a5ac0), hexColour(0x0c1030), CYAN, 1.0},
                            Planet{PlanetKind::Ice, 0x1258, 1400.0, 150.0, 150.0, hexColour(0xe8f4ff),
                                   hexColour(0x6a8cc0), hexColour(0xa8e0ff, 0.6), -0.9, 0.4, false, Colour{}, 0.0})

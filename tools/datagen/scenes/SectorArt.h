@@ -6,9 +6,7 @@
 
 namespace datagen {
 
-constexpr int SECTOR_COUNT = 6;
-
-// Paints sector level (0-5) over the whole width x height output of cr.
+// Paints sector level (a content::SectorId) over the whole width x height output of cr.
 void paintSector(cairo_t* cr, int level, int width, int height);
 
 } // namespace datagen

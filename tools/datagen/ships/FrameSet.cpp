@@ -38,14 +38,4 @@ FrameSet::opaque(int width, int height, int delayMs, const Draw& draw, bool jpeg
     return file.addOpaque(canvas, nextName(jpeg ? ".jpg" : ".bmp"), delayMs);
 }
 
-bool
-FrameSet::finish(const std::string& sheetDir, int expectedFrames)
-{
-    const bool complete = count() == expectedFrames;
-    if (!complete) {
-        std::fprintf(stderr, "datagen: %s has %d frames, expected %d\n", prefix.c_str(), count(), expectedFrames);
-    }
-    return file.finish(sheetDir) && complete;
-}
-
 } // namespace datagen

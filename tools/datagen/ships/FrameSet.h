@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/AnimationFile.h"
 
@@ -25,8 +26,18 @@ public:
     int repeat(int frameNumber, int delayMs) { return file.addRepeat(frameNumber, delayMs); }
 
     int count() const { return file.frameCount(); }
-    // Checks that the file holds exactly the expected number of frames, then writes it.
-    bool finish(const std::string& sheetDir, int expectedFrames);
+
+    // Range checks, as AnimationFile's.
+    void beginRange(const FrameRange& range, const char* name) { file.beginRange(range, name); }
+    void endRange(const FrameRange& range, const char* name) { file.endRange(range, name); }
+    template <typename Write>
+    void writeRange(const FrameRange& range, const char* name, Write&& write)
+    {
+        file.writeRange(range, name, std::forward<Write>(write));
+    }
+
+    // Writes the file; fails unless it holds exactly expectedFrames frames and every range check passed.
+    bool finish(const std::string& sheetDir, int expectedFrames) { return file.finish(sheetDir, expectedFrames); }
 
 private:
     std::string nextName(const char* extension) const;

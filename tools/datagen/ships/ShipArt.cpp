@@ -13,19 +13,20 @@ namespace {
 constexpr std::array<double, 6> FLICKER{1.0, 0.8, 0.93, 0.74, 0.88, 0.7};
 constexpr double RAD_PER_DEG = PI / 180.0;
 
-const std::array<ShipStyle, SHIP_COUNT> STYLES{{
-    {"Blade", "Blade", hexColour(0xb9c4cf), hexColour(0xd3213c), hexColour(0xff5a3c), 72, 48},
-    {"Helix", "Helix", hexColour(0x1fa9a4), hexColour(0xe9fbff), hexColour(0x5ff4ff), 68, 60},
-    {"HunterKiller", "Hunter Killer", hexColour(0x7b2e58), hexColour(0xc2a36b), hexColour(0x84ff5e), 72, 60},
-    {"Nightmare", "Nightmare", hexColour(0x3b2163), hexColour(0xa77bff), hexColour(0xff3b4e), 68, 64},
-    {"Onslaught", "Onslaught", hexColour(0x5d676f), hexColour(0xf2c12e), hexColour(0xffa040), 72, 64},
-    {"Rogue", "Rogue", hexColour(0xb25a2b), hexColour(0x3c4047), hexColour(0xffb347), 70, 60},
-    {"Scimitar", "Scimitar", hexColour(0xd8a63c), hexColour(0x1d2d5c), hexColour(0x7fb2ff), 70, 60},
-    {"TelKek", "Tel'Kek", hexColour(0xb5dd5a), hexColour(0xeef5e4), hexColour(0x44c6ff), 60, 52},
-    {"Torch", "Torch", hexColour(0xc42a1f), hexColour(0xffb02e), hexColour(0xffd04a), 72, 50},
-    {"Valkyrie", "Valkyrie", hexColour(0xe4eaf1), hexColour(0x2f5fa6), hexColour(0x8fd3ff), 70, 58},
-    {"Discharge", "Discharge", hexColour(0x2c63d8), hexColour(0xffdf4a), hexColour(0x9fe8ff), 72, 60},
-    {"Siege", "Siege", hexColour(0x4c535c), hexColour(0xb8242e), hexColour(0xff6a3a), 72, 62},
+// In ship id order.
+const std::array<ShipStyle, content::SHIP_COUNT> STYLES{{
+    {hexColour(0xb9c4cf), hexColour(0xd3213c), hexColour(0xff5a3c), 72, 48}, // Blade
+    {hexColour(0x1fa9a4), hexColour(0xe9fbff), hexColour(0x5ff4ff), 68, 60}, // Helix
+    {hexColour(0x7b2e58), hexColour(0xc2a36b), hexColour(0x84ff5e), 72, 60}, // HunterKiller
+    {hexColour(0x3b2163), hexColour(0xa77bff), hexColour(0xff3b4e), 68, 64}, // Nightmare
+    {hexColour(0x5d676f), hexColour(0xf2c12e), hexColour(0xffa040), 72, 64}, // Onslaught
+    {hexColour(0xb25a2b), hexColour(0x3c4047), hexColour(0xffb347), 70, 60}, // Rogue
+    {hexColour(0xd8a63c), hexColour(0x1d2d5c), hexColour(0x7fb2ff), 70, 60}, // Scimitar
+    {hexColour(0xb5dd5a), hexColour(0xeef5e4), hexColour(0x44c6ff), 60, 52}, // TelKek
+    {hexColour(0xc42a1f), hexColour(0xffb02e), hexColour(0xffd04a), 72, 50}, // Torch
+    {hexColour(0xe4eaf1), hexColour(0x2f5fa6), hexColour(0x8fd3ff), 70, 58}, // Valkyrie
+    {hexColour(0x2c63d8), hexColour(0xffdf4a), hexColour(0x9fe8ff), 72, 60}, // Discharge
+    {hexColour(0x4c535c), hexColour(0xb8242e), hexColour(0xff6a3a), 72, 62}, // Siege
 }};
 
 // Fills the current path lit across the hull (bright toward -y, dark toward +y) and outlines it.
@@ -698,9 +699,9 @@ void
 drawShip(cairo_t* cr, int shipIndex, const ShipPose& pose)
 {
     using Drawer = void (*)(cairo_t*, const ShipStyle&, const ShipPose&);
-    static const std::array<Drawer, SHIP_COUNT> DRAWERS{drawBlade,   drawHelix,    drawHunterKiller, drawNightmare,
-                                                        drawOnslaught, drawRogue,   drawScimitar,    drawTelKek,
-                                                        drawTorch,   drawValkyrie, drawDischarge,    drawSiege};
+    static const std::array<Drawer, content::SHIP_COUNT> DRAWERS{
+        drawBlade,    drawHelix,   drawHunterKiller, drawNightmare, drawOnslaught, drawRogue,
+        drawScimitar, drawTelKek,  drawTorch,        drawValkyrie,  drawDischarge, drawSiege};
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     DRAWERS[static_cast<std::size_t>(shipIndex)](cr, shipStyle(shipIndex), pose);

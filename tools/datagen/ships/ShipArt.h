@@ -4,30 +4,13 @@
 
 #include <cairo.h>
 
+#include "content/ShipTable.h"
 #include "core/Paint.h"
 
 namespace datagen {
 
-// The game's ship indexes.
-enum ShipIndex {
-    BLADE = 0,
-    HELIX = 1,
-    HUNTER_KILLER = 2,
-    NIGHTMARE = 3,
-    ONSLAUGHT = 4,
-    ROGUE = 5,
-    SCIMITAR = 6,
-    TEL_KEK = 7,
-    TORCH = 8,
-    VALKYRIE = 9,
-    DISCHARGE = 10,
-    SIEGE = 11,
-};
-constexpr int SHIP_COUNT = 12;
-
+// How a ship is drawn; its identity and file names are in content::SHIPS.
 struct ShipStyle {
-    const char* name;     // class and folder name, e.g. "HunterKiller"
-    const char* title;    // name shown to the players, e.g. "Hunter Killer"
     Colour hull;          // main body colour
     Colour accent;        // trim and markings
     Colour glow;          // engines, lights and energy
@@ -35,6 +18,7 @@ struct ShipStyle {
     int frameHeight;
 };
 
+// shipIndex: a content::ShipId.
 const ShipStyle& shipStyle(int shipIndex);
 
 struct ShipPose {

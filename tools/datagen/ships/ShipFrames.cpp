@@ -103,11 +103,18 @@ addBreakup(FrameSet& frames, int shipIndex, const std::vector<int>& delaysMs, do
 void
 addBlast(FrameSet& frames, int count, int size, int delayMs, const ExplosionStyle& style, std::uint64_t seed)
 {
-    const double radius = size * 0.4;
     for (int i = 0; i < count; ++i) {
-        const double t = (i + 0.45) / count;
-        frames.keyed(size, size, delayMs, [&](cairo_t* cr) { explosion(cr, 0.0, 0.0, radius, t, style, seed); });
+        addBlastFrame(frames, i, count, size, delayMs, style, seed);
     }
+}
+
+void
+addBlastFrame(FrameSet& frames, int index, int count, int size, int delayMs, const ExplosionStyle& style,
+              std::uint64_t seed)
+{
+    const double radius = size * 0.4;
+    const double t = (index + 0.45) / count;
+    frames.keyed(size, size, delayMs, [&](cairo_t* cr) { explosion(cr, 0.0, 0.0, radius, t, style, seed); });
 }
 
 } // namespace datagen

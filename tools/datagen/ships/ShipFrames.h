@@ -21,5 +21,8 @@ void addBreakup(FrameSet& frames, int shipIndex, const std::vector<int>& delaysM
                 double lastT = 0.95);
 // An explosion played over `count` frames in a square of `size` pixels.
 void addBlast(FrameSet& frames, int count, int size, int delayMs, const ExplosionStyle& style, std::uint64_t seed);
+// Frame `index` (from 0) of such an explosion, for runs that other ranges overlap part of.
+void addBlastFrame(FrameSet& frames, int index, int count, int size, int delayMs, const ExplosionStyle& style,
+                   std::uint64_t seed);
 
 } // namespace datagen

@@ -3,9 +3,12 @@
 // (background, sector pictures, ship pictures).
 #include "ships/ShipMenus.h"
 
-#include <array>
 #include <cmath>
 
+#include "content/SectorTable.h"
+#include "content/ShipTable.h"
+#include "content/frames/ShipSelectMenuFrames.h"
+#include "content/frames/StagingMenuFrames.h"
 #include "core/Fonts.h"
 #include "scenes/LevelArt.h"
 #include "scenes/MenuArt.h"
@@ -19,7 +22,6 @@ namespace {
 constexpr int STILL_MS = 100;
 constexpr int CURSOR_MS = 90;
 constexpr int CURSOR_FRAMES = 6;
-constexpr int LEVEL_COUNT = 6;
 
 // Ship-selection layout, as offsets from the screen centre.
 constexpr double PORTRAIT_DX = 344.0;
@@ -49,13 +51,6 @@ constexpr int STAGING_SHIP_PX = 250;
 const Colour PLAYER1 = hexColour(0x3ad0ff);
 const Colour PLAYER2 = hexColour(0xff9a2e);
 const Colour PANEL_ACCENT = hexColour(0x0096c8);
-
-// Portrait and icon order: alphabetical, as the selection file lists them.
-constexpr std::array<int, SHIP_COUNT> ALPHABETICAL{BLADE,  DISCHARGE, HELIX, HUNTER_KILLER, NIGHTMARE, ONSLAUGHT,
-                                                   ROGUE, SCIMITAR,  SIEGE, TEL_KEK,       TORCH,     VALKYRIE};
-// Staging picture order, frames 8 to 19.
-constexpr std::array<int, SHIP_COUNT> STAGING_ORDER{VALKYRIE, TEL_KEK,  HELIX,    ONSLAUGHT, HUNTER_KILLER, TORCH,
-                                                    SIEGE,    NIGHTMARE, SCIMITAR, DISCHARGE, BLADE,        ROGUE};
 
 const MenuMood SHIP_SELECT_MOOD{0x5417, hexColour(0x050b16), hexColour(0x2a5a9a), hexColour(0x0a1838), PANEL_ACCENT,
                                 0.8};
@@ -264,7 +259,7 @@ paintShipSelectBackground(cairo_t* cr)
         cairo_fill(cr);
     }
     drawPanelPlate(cr, -142.0, -330.0, 284.0, 370.0, 16.0, PANEL_ACCENT, 0.7);
-    for (int c = 0; c < SHIP_COUNT; ++c) {
+    for (int c = 0; c < content::SHIP_COUNT; ++c) {
         const double x = GRID_FIRST_DX + GRID_PITCH_PX * (c % 3);
         const double y = GRID_FIRST_DY + GRID_PITCH_PX * (c / 3);
         roundedRectPath(cr, x - 43.0, y - 43.0, 86.0, 86.0, 10.0);
@@ -320,54 +315,93 @@ drawStagingShip(cairo_t* cr, int ship)
 bool
 writeShipSelectMenu(const std::string& root, const std::string& sheetDir)
 {
-    FrameSet frames(root, "Data/Menu/ShipSelect/ShipSelectMenu.dat", "ShipSelectMenu");
-    frames.opaque(MENU_WIDTH_PX, MENU_HEIGHT_PX, STILL_MS,
-                  [](cairo_t* cr) {
-                      cairo_translate(cr, -MENU_WIDTH_PX / 2.0, -MENU_HEIGHT_PX / 2.0);
-                      paintShipSelectBackground(cr);
-                  },
-                  true);
-    for (int ship : ALPHABETICAL) {
-        frames.keyed(PORTRAIT_WIDTH_PX, PORTRAIT_HEIGHT_PX, STILL_MS, [&](cairo_t* cr) { drawPortrait(cr, ship); });
-    }
-    for (int ship : ALPHABETICAL) {
-        frames.keyed(ICON_PX, ICON_PX, STILL_MS, [&](cairo_t* cr) { drawIcon(cr, ship); });
-    }
-    for (bool playerOne : {true, false}) {
-        for (int step = 0; step < CURSOR_FRAMES; ++step) {
-            frames.keyed(CURSOR_PX, CURSOR_PX, CURSOR_MS, [&](cairo_t* cr) { drawCursor(cr, playerOne, step); });
+    using namespace frames::ship_select_menu;
+    FrameSet file(root, "Data/Menu/ShipSelect/ShipSelectMenu.dat", "ShipSelectMenu");
+    file.writeRange(BACKGROUND, "BACKGROUND", [&] {
+        file.opaque(MENU_WIDTH_PX, MENU_HEIGHT_PX, STILL_MS,
+                      [](cairo_t* cr) {
+                          cairo_translate(cr, -MENU_WIDTH_PX / 2.0, -MENU_HEIGHT_PX / 2.0);
+                          paintShipSelectBackground(cr);
+                      },
+                      true);
+    });
+    // Portraits, then grid icons, both in portrait-slot order.
+    file.writeRange(PORTRAITS, "PORTRAITS", [&] {
+        for (int slot = 0; slot < content::SHIP_COUNT; ++slot) {
+            const int ship = content::shipInPortraitSlot(slot);
+            file.keyed(PORTRAIT_WIDTH_PX, PORTRAIT_HEIGHT_PX, STILL_MS, [&](cairo_t* cr) { drawPortrait(cr, ship); });
         }
+    });
+    file.writeRange(ICONS, "ICONS", [&] {
+        for (int slot = 0; slot < content::SHIP_COUNT; ++slot) {
+            const int ship = content::shipInPortraitSlot(slot);
+            file.keyed(ICON_PX, ICON_PX, STILL_MS, [&](cairo_t* cr) { drawIcon(cr, ship); });
+        }
+    });
+    for (bool playerOne : {true, false}) {
+        const FrameRange& cursor = playerOne ? PLAYER1_CURSOR : PLAYER2_CURSOR;
+        file.writeRange(cursor, playerOne ? "PLAYER1_CURSOR" : "PLAYER2_CURSOR", [&] {
+            for (int step = 0; step < cursor.count(); ++step) {
+                file.keyed(CURSOR_PX, CURSOR_PX, CURSOR_MS, [&](cairo_t* cr) { drawCursor(cr, playerOne, step); });
+            }
+        });
     }
     for (bool playerOne : {true, false}) {
-        frames.keyed(MARK_PX, MARK_PX, STILL_MS, [&](cairo_t* cr) { drawReadyMark(cr, playerOne); });
+        file.writeRange(playerOne ? PLAYER1_READY_MARK : PLAYER2_READY_MARK,
+                          playerOne ? "PLAYER1_READY_MARK" : "PLAYER2_READY_MARK", [&] {
+                              file.keyed(MARK_PX, MARK_PX, STILL_MS,
+                                           [&](cairo_t* cr) { drawReadyMark(cr, playerOne); });
+                          });
     }
-    // Speed, defense and power: each an empty bar followed by its fill.
-    for (unsigned rgb : {0x5ee05aU, 0x4a9affU, 0xff5a4aU}) {
-        const Colour colour = hexColour(rgb);
-        frames.keyed(BAR_WIDTH_PX, BAR_HEIGHT_PX, STILL_MS, [&](cairo_t* cr) { drawBar(cr, colour); });
-        frames.keyed(BAR_WIDTH_PX, FILL_HEIGHT_PX, STILL_MS, [&](cairo_t* cr) { drawBarFill(cr, colour); });
+    // Each rating: an empty bar followed by its fill.
+    struct Rating {
+        FrameRange bar;
+        const char* barName;
+        FrameRange fill;
+        const char* fillName;
+        unsigned rgb;
+    };
+    const Rating ratings[] = {{SPEED_BAR, "SPEED_BAR", SPEED_FILL, "SPEED_FILL", 0x5ee05aU},
+                              {DEFENSE_BAR, "DEFENSE_BAR", DEFENSE_FILL, "DEFENSE_FILL", 0x4a9affU},
+                              {POWER_BAR, "POWER_BAR", POWER_FILL, "POWER_FILL", 0xff5a4aU}};
+    for (const Rating& rating : ratings) {
+        const Colour colour = hexColour(rating.rgb);
+        file.writeRange(rating.bar, rating.barName, [&] {
+            file.keyed(BAR_WIDTH_PX, BAR_HEIGHT_PX, STILL_MS, [&](cairo_t* cr) { drawBar(cr, colour); });
+        });
+        file.writeRange(rating.fill, rating.fillName, [&] {
+            file.keyed(BAR_WIDTH_PX, FILL_HEIGHT_PX, STILL_MS, [&](cairo_t* cr) { drawBarFill(cr, colour); });
+        });
     }
-    return frames.finish(sheetDir, 45);
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
 bool
 writeStagingMenu(const std::string& root, const std::string& sheetDir)
 {
-    FrameSet frames(root, "Data/Menu/Staging/StagingMenu.dat", "StagingMenu");
-    frames.opaque(MENU_WIDTH_PX, MENU_HEIGHT_PX, STILL_MS,
-                  [](cairo_t* cr) {
-                      cairo_translate(cr, -MENU_WIDTH_PX / 2.0, -MENU_HEIGHT_PX / 2.0);
-                      paintStagingBackground(cr);
-                  },
-                  true);
-    for (int level = 0; level < LEVEL_COUNT; ++level) {
-        frames.opaque(SECTOR_WIDTH_PX, SECTOR_HEIGHT_PX, STILL_MS, [&](cairo_t* cr) { drawSectorPicture(cr, level); },
+    using namespace frames::staging_menu;
+    FrameSet file(root, "Data/Menu/Staging/StagingMenu.dat", "StagingMenu");
+    file.writeRange(BACKGROUND, "BACKGROUND", [&] {
+        file.opaque(MENU_WIDTH_PX, MENU_HEIGHT_PX, STILL_MS,
+                      [](cairo_t* cr) {
+                          cairo_translate(cr, -MENU_WIDTH_PX / 2.0, -MENU_HEIGHT_PX / 2.0);
+                          paintStagingBackground(cr);
+                      },
                       true);
-    }
-    for (int ship : STAGING_ORDER) {
-        frames.keyed(STAGING_SHIP_PX, STAGING_SHIP_PX, STILL_MS, [&](cairo_t* cr) { drawStagingShip(cr, ship); });
-    }
-    return frames.finish(sheetDir, 19);
+    });
+    file.writeRange(SECTOR_PICTURES, "SECTOR_PICTURES", [&] {
+        for (int level = 0; level < content::SECTOR_COUNT; ++level) {
+            file.opaque(SECTOR_WIDTH_PX, SECTOR_HEIGHT_PX, STILL_MS,
+                          [&](cairo_t* cr) { drawSectorPicture(cr, level); }, true);
+        }
+    });
+    file.writeRange(SHIP_PICTURES, "SHIP_PICTURES", [&] {
+        for (int slot = 0; slot < content::SHIP_COUNT; ++slot) {
+            const int ship = content::shipInStagingSlot(slot);
+            file.keyed(STAGING_SHIP_PX, STAGING_SHIP_PX, STILL_MS, [&](cairo_t* cr) { drawStagingShip(cr, ship); });
+        }
+    });
+    return file.finish(sheetDir, FRAME_COUNT);
 }
 
 } // namespace datagen

@@ -11,7 +11,7 @@ bool
 writeShips(const std::string& root, const std::string& sheetDir)
 {
     bool ok = true;
-    for (int ship = 0; ship < SHIP_COUNT; ++ship) {
+    for (int ship = 0; ship < content::SHIP_COUNT; ++ship) {
         ok = writeShipFile(root, sheetDir, ship) && ok;
     }
     ok = writeShipSelectMenu(root, sheetDir) && ok;

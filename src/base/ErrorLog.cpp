@@ -1,0 +1,62 @@
+// Appends stamped problem reports to Error.log.
+#include "base/ErrorLog.h"
+
+#include <ctime>
+#include <fstream>
+#include <unordered_set>
+
+namespace {
+
+constexpr const char* LOG_FILE_NAME = "Error.log";
+// Distinct messages remembered per run; past this, new ones are written without
+// being remembered, so memory stays bounded even if every message differs.
+constexpr std::size_t REMEMBERED_MESSAGES = 4096;
+
+std::unordered_set<std::string>&
+loggedMessages()
+{
+    static std::unordered_set<std::string> messages;
+    return messages;
+}
+
+void
+remember(const std::string& message)
+{
+    std::unordered_set<std::string>& messages = loggedMessages();
+    if (messages.size() < REMEMBERED_MESSAGES) {
+        messages.insert(message);
+    }
+}
+
+} // namespace
+
+void
+forgetLoggedErrors()
+{
+    loggedMessages().clear();
+}
+
+void
+logError(std::string message)
+{
+    if (loggedMessages().count(message) != 0) {
+        return;
+    }
+    std::ofstream log(LOG_FILE_NAME, std::ios::out | std::ios::app);
+    if (!log) {
+        return;
+    }
+
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%m/%d/%y %H:%M:%S", &local);
+
+    // Each call opens, writes and closes, so the line is on disk before we return.
+    log << stamp << " - " << message << '\n';
+    // Only a message that reached the log counts as written.
+    if (log) {
+        remember(message);
+    }
+}

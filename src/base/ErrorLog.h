@@ -1,0 +1,13 @@
+// The game's one diagnostic channel: stamped lines appended to Error.log.
+#pragma once
+
+#include <string>
+
+// Appends "MM/DD/YY HH:MM:SS - message" to Error.log in the working directory.
+// A message already written in this run is not written again, so a broken file met
+// on every frame leaves one line, not one per frame. A log that cannot be opened
+// loses the message silently; the caller carries on.
+void logError(std::string message);
+
+// Makes every message new again (a test that starts with a fresh log).
+void forgetLoggedErrors();

@@ -1,0 +1,6 @@
+set(SOURCES
+  src/base/Angles.cpp
+  src/base/ErrorLog.cpp
+  src/base/Random.cpp
+  src/base/ToString.cpp
+)

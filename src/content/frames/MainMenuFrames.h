@@ -1,0 +1,22 @@
+// Frames of "Data/Menu/Main/MainMenu.dat".
+#pragma once
+
+#include "content/FrameRange.h"
+
+namespace frames::main_menu {
+
+// The long strip that scrolls behind the title; both copies of it show this frame.
+constexpr FrameRange BAND = singleFrame(1);
+constexpr FrameRange TITLE = singleFrame(2);
+// Each entry is two frames: first as it normally shows, last when highlighted.
+constexpr FrameRange PLAY_ENTRY{3, 4};
+constexpr FrameRange INSTRUCTIONS_ENTRY{5, 6};
+constexpr FrameRange OPTIONS_ENTRY{7, 8};
+constexpr FrameRange CREDITS_ENTRY{9, 10};
+constexpr FrameRange QUIT_ENTRY{11, 12};
+constexpr FrameRange ENTRIES{3, 12};
+// Drawn under the title.
+constexpr FrameRange TITLE_BACKDROP = singleFrame(13);
+constexpr int FRAME_COUNT = 13;
+
+} // namespace frames::main_menu

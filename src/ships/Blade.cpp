@@ -1,0 +1,70 @@
+// The close-combat ship that dashes behind a storm of blades, throws shuriken and
+// folds into an invulnerable shell.
+#include "ships/Blade.h"
+
+#include "content/frames/BladeFrames.h"
+#include "weapons/Ninjastar.h"
+
+namespace {
+
+namespace blade = frames::blade;
+
+constexpr ShipStats STATS = ShipStats()
+                                .defensePercent(1)
+                                .thrustPerS(250)
+                                .topSpeedPxPerS(500)
+                                .turnDegPer20Ms(5)
+                                .idle(blade::IDLE)
+                                .thrusting(blade::THRUST)
+                                .healthBar(blade::HEALTH_FILL, blade::HEALTH_BAR)
+                                .death(blade::DEATH)
+                                .cooldownsMs(1000, 200, 10000);
+
+constexpr DashLook LOOK{blade::DASH_FLASH, blade::DEATH_BURST_A, blade::DEATH_BURST_B};
+
+constexpr int NINJASTAR_COUNT = 15;
+constexpr float CONTRACT_MS = 4000.0f;
+// The folded shell, idle or thrusting; its size is the ship's collision box meanwhile.
+constexpr ShipPose CONTRACTED_POSE{blade::CONTRACTED, blade::CONTRACTED};
+
+} // namespace
+
+Blade::Blade()
+    : DashShip(STATS, LOOK)
+{
+}
+
+void
+Blade::buildArms()
+{
+    stars = createSecondaryPool<Ninjastar>(NINJASTAR_COUNT);
+}
+
+void
+Blade::launchSecondary()
+{
+    launchFrom(stars, x, y, angle);
+}
+
+void
+Blade::launchSpecial()
+{
+    // A wreck does not fold: its death animation plays to the end.
+    if (dying) {
+        return;
+    }
+    // A second Contract while folded starts the four seconds again.
+    contracted = true;
+    makeInvulnerable(CONTRACT_MS);
+    showPoseFromStart(CONTRACTED_POSE);
+}
+
+void
+Blade::afterUpdate(float frameMs)
+{
+    DashShip::afterUpdate(frameMs);
+    if (contracted && !invulnerable) {
+        contracted = false;
+        restorePoseFromStart();
+    }
+}

@@ -1,0 +1,193 @@
+// The living ship: it heals itself, its leeches drain the opponent and carry the
+// hit points home, its barbed chain reels the opponent in, and its grasp strikes
+// just ahead of it. It breaks apart in death bursts.
+#include "ships/HunterKiller.h"
+
+#include <algorithm>
+
+#include "content/frames/HunterKillerFrames.h"
+#include "weapons/DeathGrasp.h"
+#include "weapons/DrainLeech.h"
+#include "weapons/SpikedBarb.h"
+
+namespace {
+
+namespace hunter_killer = frames::hunter_killer;
+
+constexpr ShipStats STATS = ShipStats()
+                                .defensePercent(5)
+                                .thrustPerS(100)
+                                .topSpeedPxPerS(400)
+                                .turnDegPer20Ms(5)
+                                .idle(hunter_killer::IDLE)
+                                .thrusting(hunter_killer::THRUST)
+                                .healthBar(hunter_killer::HEALTH_FILL, hunter_killer::HEALTH_BAR)
+                                .death(hunter_killer::DEATH)
+                                .cooldownsMs(500, 500, 2000);
+
+constexpr ShipPose GRASP_POSE{hunter_killer::GRASP_POSE_IDLE, hunter_killer::GRASP_POSE_THRUST};
+
+constexpr int DEATH_GRASP_COUNT = 5;
+constexpr int DRAIN_LEECH_COUNT = 20;
+// The head and 19 links.
+constexpr int SPIKED_BARB_COUNT = 20;
+constexpr int HEAD_BARB_INDEX = 0;
+constexpr int EXPLOSION_COUNT = 20;
+// Bursts go off for the whole death, not only on its first frame.
+constexpr float BURST_INTERVAL_MS = 100.0f;
+
+// The grasp closes this far ahead of the centre.
+constexpr float GRASP_REACH_PX = 45.0f;
+// The pose lasts until the primary's timer passes this.
+constexpr float GRASP_POSE_MS = 200.0f;
+// The side leeches leave this far either side of the facing, left-hand first.
+constexpr float LEECH_SPREAD_DEG = 5.0f;
+// One hit point comes back for every second of regeneration.
+constexpr float REGEN_SECONDS_PER_HIT_POINT = 1.0f;
+constexpr float SECONDS_PER_MS = 0.001f;
+constexpr int REGEN_HIT_POINTS = 1;
+
+} // namespace
+
+HunterKiller::HunterKiller()
+    : Ship(STATS)
+{
+    burstRules.ranges[0] = hunter_killer::DEATH_BURST;
+    burstRules.rangeCount = 1;
+    burstRules.intervalMs = BURST_INTERVAL_MS;
+    burstRules.onlyOnFirstDeathFrame = false;
+}
+
+void
+HunterKiller::buildWeapons()
+{
+    grasps = createPrimaryPool<DeathGrasp>(DEATH_GRASP_COUNT);
+    leeches = createSecondaryPool<DrainLeech>(DRAIN_LEECH_COUNT);
+    barbs = createSpecialPool<SpikedBarb>(SPIKED_BARB_COUNT);
+    headBarb = &barbs[HEAD_BARB_INDEX];
+    for (int j = HEAD_BARB_INDEX + 1; j < barbs.size(); ++j) {
+        barbs[j].setAnchor(headBarb->xRef(), headBarb->yRef());
+        barbs[j].setChainPosition(barbs.size(), j);
+    }
+    headBarb->makeHead();
+    createExplosions(EXPLOSION_COUNT);
+}
+
+void
+HunterKiller::die()
+{
+    Ship::die();
+    if (headBarb != nullptr) {
+        headBarb->letGo();
+    }
+}
+
+void
+HunterKiller::launchPrimary()
+{
+    const angles::Point grip = pointAhead(GRASP_REACH_PX);
+    launchFrom(grasps, grip.x, grip.y, angle);
+    // A wreck keeps its death frames.
+    if (!dying) {
+        showPoseFromStart(GRASP_POSE);
+        sprite.setLooping(false);
+        grasping = true;
+    }
+}
+
+void
+HunterKiller::launchSecondary()
+{
+    swapTarget();
+    for (float spread : {LEECH_SPREAD_DEG, 0.0f, -LEECH_SPREAD_DEG}) {
+        launchFrom(leeches, x, y, angle + spread);
+    }
+}
+
+void
+HunterKiller::launchSpecial()
+{
+    swapTarget();
+    for (int i = 0; i < barbs.size(); ++i) {
+        launchFrom(barbs, x, y, angle);
+    }
+}
+
+void
+HunterKiller::swapTarget()
+{
+    if (targetX == &x || targetY == &y) {
+        return;
+    }
+    if (headBarb != nullptr) {
+        headBarb->setDragTarget(targetX, targetY);
+    }
+    setTarget(&x, &y);
+}
+
+void
+HunterKiller::afterUpdate(float frameMs)
+{
+    collectLeeches();
+    reelInChain();
+    regenerate(frameMs);
+    endGrasp();
+}
+
+void
+HunterKiller::collectLeeches()
+{
+    for (DrainLeech* leech : leeches) {
+        if (leech->isActive() && collidesWith(*leech)) {
+            heal(leech->collectDrain());
+        }
+    }
+}
+
+void
+HunterKiller::reelInChain()
+{
+    if (headBarb == nullptr) {
+        return;
+    }
+    const bool headHome = headBarb->isActive() && headBarb->isRetracting() && collidesWith(*headBarb);
+    // A chain whose head has left play some other way goes with it.
+    if (headHome || !headBarb->isActive()) {
+        for (SpikedBarb* barb : barbs) {
+            barb->setActive(false);
+        }
+    }
+}
+
+void
+HunterKiller::regenerate(float frameMs)
+{
+    regenTime += frameMs * SECONDS_PER_MS;
+    if (regenTime > REGEN_SECONDS_PER_HIT_POINT) {
+        heal(REGEN_HIT_POINTS);
+        regenTime -= REGEN_SECONDS_PER_HIT_POINT;
+    }
+}
+
+void
+HunterKiller::endGrasp()
+{
+    if (pools[PRIMARY].timer <= GRASP_POSE_MS || dying) {
+        return;
+    }
+    if (grasping) {
+        restorePose();
+        grasping = false;
+    }
+    sprite.setLooping(true);
+}
+
+void
+HunterKiller::heal(int points)
+{
+    // A wreck stays a wreck: its health bar does not fill again.
+    if (dying || points <= 0) {
+        return;
+    }
+    hitPoints = std::min(hitPoints + points, maxHitPoints);
+}

@@ -1,0 +1,137 @@
+// The slow, heavily armoured missile ship: volleys of devastation missiles, a tracer
+// that steers every missile in flight onto the spot it marked, and Deviate Missiles,
+// which throws them all onto random courses.
+#include "ships/Onslaught.h"
+
+#include "audio/SoundPlayer.h"
+#include "base/Random.h"
+#include "content/frames/OnslaughtFrames.h"
+#include "weapons/DevastationMissile.h"
+#include "weapons/Tracker.h"
+
+namespace {
+
+namespace onslaught = frames::onslaught;
+
+constexpr ShipStats STATS = ShipStats()
+                                .defensePercent(30)
+                                .thrustPerS(100)
+                                .topSpeedPxPerS(200)
+                                .turnDegPer20Ms(4)
+                                .idle(onslaught::IDLE)
+                                .thrusting(onslaught::THRUST)
+                                .healthBar(onslaught::HEALTH_FILL, onslaught::HEALTH_BAR)
+                                .death(onslaught::DEATH)
+                                .cooldownsMs(800, 1000, 500);
+
+constexpr int MISSILE_COUNT = 50;
+constexpr int TRACKER_COUNT = 1;
+constexpr int EXPLOSION_COUNT = 20;
+
+// The hull stays while the bursts go off, one attempt every 25 ms for the whole death.
+constexpr float BURST_INTERVAL_MS = 25.0f;
+constexpr int BURST_SPREAD_PX = 35;
+
+constexpr const char* LAUNCH_SOUND_FILE = "Data/Sound/Bonk.wav";
+constexpr const char* EXPLOSION_SOUND_FILE = "Data/Sound/Explode.wav";
+
+// Where the six missiles of a volley leave, in launch order: distance along the
+// direction to the ship's right (negative: to its left), turned by the given angle.
+struct MissilePort {
+    float distancePx;
+    float turnDeg;
+};
+constexpr MissilePort VOLLEY_PORTS[] = {
+    {11.0f, 0.0f}, {26.0f, 20.0f}, {30.0f, 10.0f}, {-11.0f, 0.0f}, {-26.0f, -20.0f}, {-30.0f, -10.0f},
+};
+
+// Deviate Missiles: a whole-degree heading, turned toward slowly.
+constexpr int DEVIATE_HEADINGS = 360;
+constexpr float DEVIATE_TURN_DEG_PER_MS = 0.15f;
+
+} // namespace
+
+Onslaught::Onslaught()
+    : Ship(STATS)
+{
+    burstRules.ranges[0] = onslaught::DEATH_BURST_A;
+    burstRules.ranges[1] = onslaught::DEATH_BURST_B;
+    burstRules.ranges[2] = onslaught::DEATH_BURST_C;
+    burstRules.rangeCount = DeathBurstRules::MAX_RANGES;
+    burstRules.intervalMs = BURST_INTERVAL_MS;
+    burstRules.onlyOnFirstDeathFrame = false;
+    burstRules.spreadPx = BURST_SPREAD_PX;
+}
+
+void
+Onslaught::buildWeapons()
+{
+    missiles = createPrimaryPool<DevastationMissile>(MISSILE_COUNT);
+    trackers = createSecondaryPool<Tracker>(TRACKER_COUNT);
+    createExplosions(EXPLOSION_COUNT);
+    primarySound.load(LAUNCH_SOUND_FILE);
+    secondarySound.load(LAUNCH_SOUND_FILE);
+    explosionSound.load(EXPLOSION_SOUND_FILE);
+}
+
+void
+Onslaught::launchPrimary()
+{
+    float right = angle - angles::QUARTER_TURN_DEG;
+    if (right < 0.0f) {
+        right += angles::FULL_TURN_DEG;
+    }
+    for (const MissilePort& port : VOLLEY_PORTS) {
+        const angles::Point from = angles::pointAlong(x, y, port.distancePx, right + port.turnDeg);
+        launchFrom(missiles, from.x, from.y, angle);
+    }
+    // Heard even when the pool had no missile left.
+    playLaunchSound(primarySound);
+}
+
+void
+Onslaught::launchSecondary()
+{
+    launchFrom(trackers, x, y, angle);
+    playLaunchSound(secondarySound);
+}
+
+void
+Onslaught::launchSpecial()
+{
+    for (DevastationMissile* missile : missiles) {
+        if (missile->isActive()) {
+            missile->turnTo(static_cast<float>(randomBelow(DEVIATE_HEADINGS)), DEVIATE_TURN_DEG_PER_MS);
+        }
+    }
+}
+
+void
+Onslaught::afterUpdate(float /*frameMs*/)
+{
+    for (Tracker* tracker : trackers) {
+        if (!tracker->hasHit()) {
+            continue;
+        }
+        // Without an opponent to mark there is no spot to steer for: the hit is
+        // forgotten and the missiles fly on as they were.
+        if (targetX != nullptr && targetY != nullptr) {
+            trackX = *targetX;
+            trackY = *targetY;
+            for (DevastationMissile* missile : missiles) {
+                if (missile->isActive()) {
+                    missile->setTarget(&trackX, &trackY);
+                }
+            }
+        }
+        tracker->clearHit();
+    }
+}
+
+void
+Onslaught::playLaunchSound(Sound& launchSound)
+{
+    if (sound != nullptr) {
+        sound->play(&launchSound);
+    }
+}

@@ -1,0 +1,80 @@
+// The versatile fighter: twin guns, a pair of proximity missiles and a mine laid
+// behind it. It breaks apart in death bursts.
+#include "ships/Valkyrie.h"
+
+#include "content/frames/ValkyrieFrames.h"
+#include "weapons/MachineGun.h"
+#include "weapons/Mine.h"
+#include "weapons/StingerMissile.h"
+
+namespace {
+
+namespace valkyrie = frames::valkyrie;
+
+constexpr ShipStats STATS = ShipStats()
+                                .defensePercent(2)
+                                .thrustPerS(250)
+                                .topSpeedPxPerS(500)
+                                .turnDegPer20Ms(5)
+                                .idle(valkyrie::IDLE)
+                                .thrusting(valkyrie::THRUST)
+                                .healthBar(valkyrie::HEALTH_FILL, valkyrie::HEALTH_BAR)
+                                .death(valkyrie::DEATH)
+                                .cooldownsMs(50, 500, 1500);
+
+constexpr int MACHINE_GUN_COUNT = 50;
+constexpr int STINGER_COUNT = 10;
+constexpr int MINE_COUNT = 20;
+constexpr int EXPLOSION_COUNT = 20;
+constexpr float BURST_INTERVAL_MS = 50.0f;
+// The twin rounds and the missile pair leave this far either side of the centre.
+constexpr float GUN_OFFSET_PX = 7.0f;
+constexpr float MISSILE_OFFSET_PX = 20.0f;
+constexpr float MINE_DROP_PX = 35.0f;
+
+} // namespace
+
+Valkyrie::Valkyrie()
+    : Ship(STATS)
+{
+    // The first death frame is the idle frame: the ship looks whole while these go off.
+    burstRules.ranges[0] = valkyrie::DEATH_BURST_A;
+    burstRules.ranges[1] = valkyrie::DEATH_BURST_B;
+    burstRules.rangeCount = 2;
+    burstRules.intervalMs = BURST_INTERVAL_MS;
+    burstRules.onlyOnFirstDeathFrame = true;
+}
+
+void
+Valkyrie::buildWeapons()
+{
+    rounds = createPrimaryPool<MachineGun>(MACHINE_GUN_COUNT);
+    stingers = createSecondaryPool<StingerMissile>(STINGER_COUNT);
+    mines = createSpecialPool<Mine>(MINE_COUNT);
+    createExplosions(EXPLOSION_COUNT);
+}
+
+void
+Valkyrie::launchPrimary()
+{
+    for (float side : {GUN_OFFSET_PX, -GUN_OFFSET_PX}) {
+        const angles::Point muzzle = pointBeside(side);
+        launchFrom(rounds, muzzle.x, muzzle.y, angle);
+    }
+}
+
+void
+Valkyrie::launchSecondary()
+{
+    for (float side : {MISSILE_OFFSET_PX, -MISSILE_OFFSET_PX}) {
+        const angles::Point rail = pointBeside(side);
+        launchFrom(stingers, rail.x, rail.y, angle);
+    }
+}
+
+void
+Valkyrie::launchSpecial()
+{
+    const angles::Point drop = pointBehind(MINE_DROP_PX);
+    launchFrom(mines, drop.x, drop.y, angle);
+}

@@ -1,0 +1,5 @@
+set(SOURCES
+  tests/base/AnglesTest.cpp
+  tests/base/ErrorLogTest.cpp
+  tests/base/RandomTest.cpp
+)
