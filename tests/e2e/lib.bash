@@ -69,9 +69,8 @@ e2e_cleanup() {
 # Starts the game in SCRATCH on the X server (no audio device needed).
 e2e_start_game() {
   local scratch="$1"
-  # Leak checking stays with the unit tests: at exit the X11 client libraries
-  # report caches of their own, from modules already unloaded and so beyond
-  # any suppression, which would turn every exit code into a failure.
+  # Leak checking stays with the unit tests: the full stacks the suppressions need
+  # deadlock Mesa's default software GL driver at the window's first update.
   # The game gets a clean environment: whatever the caller exported (a dummy video
   # driver, say) must not change what it does.
   (cd "$scratch" && exec env -i PATH="$PATH" HOME="${HOME:-/tmp}" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
