@@ -103,8 +103,7 @@ TelKek::advance()
 
     if (teleportPhase == VANISHING && sprite.getFrame() == tel_kek::TELEPORT_VANISH.last) {
         teleportPhase = APPEARING;
-        setPose(APPEARING_POSE);
-        sprite.setFrame(tel_kek::TELEPORT_APPEAR.first);
+        showPoseFromStart(APPEARING_POSE);
         jump();
     } else if (teleportPhase == APPEARING && sprite.getFrame() == tel_kek::TELEPORT_APPEAR.last) {
         teleportPhase = NOT_TELEPORTING;
@@ -167,8 +166,7 @@ TelKek::launchSpecial()
     if (dying) {
         return;
     }
-    setPose(VANISHING_POSE);
-    sprite.setFrame(tel_kek::TELEPORT_VANISH.first);
+    showPoseFromStart(VANISHING_POSE);
     teleportPhase = VANISHING;
     makeInvulnerable(TELEPORT_INVULNERABLE_MS);
 }
