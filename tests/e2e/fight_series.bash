@@ -49,8 +49,9 @@ fight_near() {
 fight_once() {
   local n="$1" ship1="$2" ship2="$3" level="$4" width="$5" height="$6" artifacts="$7"
   local shot ready tries i
-  # The last column of each full health fill: player 1 bottom right, player 2 bottom left.
-  local p1_fill=($((width - 11)) $((height - 16))) p2_fill=(109 $((height - 16)))
+  # A column near the right end of each full health fill (a hit of a few per cent
+  # uncovers it): player 1 bottom right, player 2 bottom left.
+  local p1_fill=($((width - 16)) $((height - 16))) p2_fill=(104 $((height - 16)))
 
   e2e_keys Return
   fight_pick_ships "$ship1" "$ship2"
