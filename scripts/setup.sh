@@ -11,9 +11,11 @@ VOIDARC_BUILD_PACKAGES=(
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev
   libcairo2-dev libfreetype-dev libjpeg-dev libvorbis-dev
 )
-# What the tests need on top: GoogleTest, an X server, synthesized input and screenshots.
+# What the tests need on top: GoogleTest, an X server, synthesized input and screenshots,
+# and clang with its libFuzzer and sanitizer runtimes for the fuzz targets.
 VOIDARC_TEST_PACKAGES=(
   libgtest-dev xvfb xauth xdotool imagemagick libx11-dev
+  clang libclang-rt-dev
 )
 
 voidarc_as_root() {
@@ -41,7 +43,10 @@ voidarc_install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The two fonts come from the npm registry, pinned by tools/fonts/package-lock.json.
+# The two fonts come from the npm registry, pinned by tools/fonts/package-lock.json:
+# the display face from a font package, the body face (Liberation Sans) from the PDF
+# renderer package that carries it. Only the font files are wanted, so the renderer's
+# optional native canvas is left out.
 voidarc_install_fonts() {
   local fonts="$VOIDARC_ROOT/tools/fonts"
   # Any working npm will do (some machines carry one bundled with their Node.js).
@@ -50,7 +55,7 @@ voidarc_install_fonts() {
   fi
   if [ ! -d "$fonts/node_modules" ] || [ "$fonts/package-lock.json" -nt "$fonts/node_modules" ]; then
     echo "Installing fonts from the npm registry"
-    (cd "$fonts" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    (cd "$fonts" && npm ci --omit=optional --no-audit --no-fund --loglevel=error >/dev/null)
     touch "$fonts/node_modules"
   fi
 }

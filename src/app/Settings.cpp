@@ -90,6 +90,12 @@ Settings::~Settings()
 bool
 Settings::load(const char* name)
 {
+    return read(name) && startPlatform();
+}
+
+bool
+Settings::read(const char* name)
+{
     fileName = name;
     std::ifstream in(fileName);
     if (!in) {
@@ -97,8 +103,7 @@ Settings::load(const char* name)
         return false;
     }
     readEntries(in);
-    in.close();
-    return startPlatform();
+    return true;
 }
 
 void

@@ -17,6 +17,9 @@ public:
     // the window, starts the text library and opens the joysticks. Every failure
     // is logged and returns false; without the file nothing is started.
     bool load(const char* name);
+    // Reads the six-line settings file only, starting nothing; false (and logged)
+    // when it cannot be opened. load reads through this.
+    bool read(const char* name);
     // Writes the six entries back to the file that load read.
     void save();
     // Stops the text library and closes the joysticks.

@@ -6,7 +6,10 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
+#include <istream>
+#include <string>
 #include <utility>
 
 #include "base/ErrorLog.h"
@@ -22,6 +25,24 @@ constexpr const char* JPEG_EXTENSION = ".jpg";
 constexpr int CLOSE_STREAM_WHEN_DONE = 1;
 constexpr int LOW_BYTE_MASK = 0xFF;
 constexpr double UNSCALED_ZOOM = 1.0;
+// A picture whose header claims a side beyond this is refused before decoding: a
+// damaged header could otherwise make the decoder allocate (and, for a JPEG, fill)
+// gigabytes. Every frame and background of the game is far smaller.
+constexpr long MAX_PICTURE_SIDE_PX = 8192;
+// Bitmap headers: "BM", then at BITMAP_INFO_SIZE_AT the info header's size and the
+// sides (16-bit in the old 12-byte core header, 32-bit in every later one; a
+// negative height is top-down).
+constexpr std::streamoff BITMAP_INFO_SIZE_AT = 14;
+constexpr std::uint32_t BITMAP_CORE_HEADER_BYTES = 12;
+// JPEG markers: each segment is 0xFF, a marker byte and a big-endian length that
+// counts itself; a start-of-frame segment holds the precision, height and width.
+constexpr int JPEG_MARKER_PREFIX = 0xFF;
+constexpr int JPEG_START_OF_IMAGE = 0xD8;
+constexpr int JPEG_FIRST_FRAME_MARKER = 0xC0;
+constexpr int JPEG_LAST_FRAME_MARKER = 0xCF;
+constexpr int JPEG_HUFFMAN_TABLE = 0xC4;
+constexpr int JPEG_EXTENSION_MARKER = 0xC8;
+constexpr int JPEG_ARITHMETIC_TABLE = 0xCC;
 
 std::atomic<std::uint64_t> rotationsMade{0};
 
@@ -44,6 +65,106 @@ Uint8
 lowByte(int value)
 {
     return static_cast<Uint8>(value & LOW_BYTE_MASK);
+}
+
+// An unsigned integer of `bytes` bytes, little-endian (bitmaps) or big-endian
+// (JPEG); false when the file ends first.
+bool
+readUnsigned(std::istream& in, int bytes, bool bigEndian, std::uint32_t& value)
+{
+    value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        const int byte = in.get();
+        if (byte == std::char_traits<char>::eof()) {
+            return false;
+        }
+        value = bigEndian ? (value << 8) | static_cast<std::uint32_t>(byte)
+                          : value | static_cast<std::uint32_t>(byte) << (8 * i);
+    }
+    return true;
+}
+
+bool
+isOversized(long width, long height)
+{
+    return width > MAX_PICTURE_SIDE_PX || height > MAX_PICTURE_SIDE_PX || width < -MAX_PICTURE_SIDE_PX
+        || height < -MAX_PICTURE_SIDE_PX;
+}
+
+// True when a bitmap's header claims a side beyond the bound. A file that is no
+// bitmap or whose header cannot be read claims nothing; the decoder refuses it itself.
+bool
+bitmapClaimsOversize(std::istream& in)
+{
+    if (in.get() != 'B' || in.get() != 'M') {
+        return false;
+    }
+    std::uint32_t headerBytes = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    in.seekg(BITMAP_INFO_SIZE_AT);
+    if (!readUnsigned(in, 4, false, headerBytes)) {
+        return false;
+    }
+    const int sideBytes = headerBytes == BITMAP_CORE_HEADER_BYTES ? 2 : 4;
+    if (!readUnsigned(in, sideBytes, false, width) || !readUnsigned(in, sideBytes, false, height)) {
+        return false;
+    }
+    if (sideBytes == 2) {
+        return isOversized(width, height);
+    }
+    return isOversized(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+}
+
+bool
+isJpegFrameMarker(int marker)
+{
+    return marker >= JPEG_FIRST_FRAME_MARKER && marker <= JPEG_LAST_FRAME_MARKER && marker != JPEG_HUFFMAN_TABLE
+        && marker != JPEG_EXTENSION_MARKER && marker != JPEG_ARITHMETIC_TABLE;
+}
+
+// True when a JPEG's first frame header claims a side beyond the bound; walks the
+// segments before it by their lengths.
+bool
+jpegClaimsOversize(std::istream& in)
+{
+    if (in.get() != JPEG_MARKER_PREFIX || in.get() != JPEG_START_OF_IMAGE) {
+        return false;
+    }
+    for (;;) {
+        int marker = in.get();
+        if (marker != JPEG_MARKER_PREFIX) {
+            return false;
+        }
+        while (marker == JPEG_MARKER_PREFIX) {
+            marker = in.get();
+        }
+        std::uint32_t length = 0;
+        if (marker == std::char_traits<char>::eof() || !readUnsigned(in, 2, true, length) || length < 2) {
+            return false;
+        }
+        if (isJpegFrameMarker(marker)) {
+            std::uint32_t height = 0;
+            std::uint32_t width = 0;
+            in.get(); // the sample precision
+            return readUnsigned(in, 2, true, height) && readUnsigned(in, 2, true, width)
+                && isOversized(width, height);
+        }
+        in.seekg(static_cast<std::streamoff>(length) - 2, std::ios::cur);
+        if (!in) {
+            return false;
+        }
+    }
+}
+
+bool
+claimsOversize(const std::string& fileName, bool bitmap)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    return bitmap ? bitmapClaimsOversize(in) : jpegClaimsOversize(in);
 }
 
 } // namespace
@@ -225,6 +346,12 @@ SurfacePtr
 SpriteBase::decodeImage(const std::string& spriteFilename)
 {
     const std::string fileExt = fileExtension(spriteFilename);
+    if ((fileExt == BITMAP_EXTENSION || fileExt == JPEG_EXTENSION)
+        && claimsOversize(spriteFilename, fileExt == BITMAP_EXTENSION)) {
+        logError("ERROR: filename (" + spriteFilename + ") claims a picture larger than "
+                 + toString(static_cast<int>(MAX_PICTURE_SIDE_PX)) + " pixels a side.");
+        return nullptr;
+    }
     if (fileExt == BITMAP_EXTENSION) {
         SDL_RWops* stream = SDL_RWFromFile(spriteFilename.c_str(), "rb");
         if (stream == nullptr) {

@@ -60,6 +60,17 @@ TEST_P(SettingsRead, TakesEachValueByPosition)
     EXPECT_TRUE(dir.logMessages().empty());
 }
 
+namespace {
+
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const ReadCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsRead,
     testing::Values(

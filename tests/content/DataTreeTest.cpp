@@ -281,6 +281,13 @@ caseName(const testing::TestParamInfo<AnimationFileCase>& info)
     return std::filesystem::path(info.param.path).stem().string();
 }
 
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const AnimationFileCase& tested, std::ostream* out)
+{
+    *out << std::filesystem::path(tested.path).stem().string();
+}
+
 INSTANTIATE_TEST_SUITE_P(GeneratedTree, AnimationFileTest, testing::ValuesIn(animationFiles()), caseName);
 
 TEST_F(DataTreeTest, FramesHaveTheSizesPlayDependsOn)

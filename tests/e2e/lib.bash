@@ -281,3 +281,44 @@ e2e_reach_main_menu() {
   done
   e2e_fail "the main menu did not show"
 }
+
+# ---- Damaged data: helpers of data_sweep.sh ----
+
+# Gives a scratch copy its own Data tree: folders of its own holding links to each
+# file of the real one, so a file can be removed or replaced there without touching
+# the shared data.
+e2e_private_data() {
+  local scratch="$1" real
+  real="$(readlink -f "$scratch/Data")"
+  rm "$scratch/Data"
+  cp -rs "$real" "$scratch/Data"
+}
+
+# Damages FILE (a link made by e2e_private_data, or a file) in one of three ways:
+# "removed", "half" (its first half only) or "garbage" (random bytes of its size,
+# at most 1 MiB).
+e2e_damage_file() {
+  local file="$1" how="$2" real size
+  real="$(readlink -f "$file")"
+  size="$(stat -c %s "$real")"
+  rm -f "$file"
+  case "$how" in
+    removed) ;;
+    half) head -c $((size / 2)) "$real" > "$file" ;;
+    garbage) head -c $((size < 1048576 ? size : 1048576)) /dev/urandom > "$file" ;;
+    *) e2e_fail "unknown damage '$how'" ;;
+  esac
+}
+
+# Polls CHECK (a command and its arguments) until it holds, for up to SECONDS of
+# elapsed time however long each check takes; false when the game is gone.
+e2e_poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || return 1
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}

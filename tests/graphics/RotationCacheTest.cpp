@@ -81,6 +81,13 @@ TEST_P(RotationCacheBoundTest, EvictsTheLeastRecentlyUsedBeyondTheBound)
     EXPECT_EQ(liveSurfaceCount(), surfacesBefore);
 }
 
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const BoundCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Bounds, RotationCacheBoundTest,
                          testing::Values(BoundCase{"Entries", 3, 1000 * COPY_BYTES},
                                          BoundCase{"Bytes", 1000, 3 * COPY_BYTES + COPY_BYTES / 2}),

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -354,6 +355,44 @@ TEST_F(SpriteBaseTest, DamagedFileIsRefusedAndKeepsTheFramesAlreadyLoaded)
         EXPECT_EQ(base.getFrameCount(), 1);
         EXPECT_EQ(base.getImage(1), kept);
         EXPECT_EQ(base.getDelay(1), 10);
+    }
+}
+
+// A damaged header claiming a huge side would make the decoder allocate (and, for a
+// JPEG, fill) gigabytes; the frame is refused before decoding and reading goes on.
+TEST_F(SpriteBaseTest, PictureClaimingASideBeyondTheBoundIsRefusedBeforeDecoding)
+{
+    // Found by the fuzzer: an 8-bit bitmap header claiming 1526726664 x 8 pixels.
+    static const unsigned char fuzzedBitmap[] = {
+        0x42, 0x4d, 0x58, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x04, 0x00, 0x00, 0x28, 0x00,
+        0x00, 0x00, 0x08, 0x00, 0x00, 0x5b, 0x08, 0x00, 0x00, 0x00, 0x01, 0x00, 0x08, 0x00, 0x42, 0x4d,
+    };
+    scratch.write("fuzzed.bmp", std::string(reinterpret_cast<const char*>(fuzzedBitmap), sizeof fuzzedBitmap));
+    writeBmp("wide.bmp", 8193, 1, RED);
+    writeBmp("widest.bmp", 8192, 1, RED);
+    // The 8 x 8 JPEG with its frame header claiming 65500 x 65500 (the format's largest).
+    writeJpeg("small.jpg");
+    std::string jpeg = scratch.read("small.jpg");
+    const std::size_t frameHeader = jpeg.find("\xff\xc0");
+    ASSERT_NE(frameHeader, std::string::npos);
+    jpeg.replace(frameHeader + 5, 4, "\xff\xdc\xff\xdc");
+    scratch.write("huge.jpg", jpeg);
+
+    scratch.write("Set.dat", "4\n-1 -1 -1 -1 10 fuzzed.bmp\n-1 -1 -1 -1 10 wide.bmp\n-1 -1 -1 -1 10 huge.jpg\n"
+                             "-1 -1 -1 -1 10 widest.bmp\n");
+    ASSERT_TRUE(base.load("Set.dat", video.getScreen()));
+
+    ASSERT_EQ(base.getFrameCount(), 4);
+    for (int frame = 1; frame <= 3; ++frame) {
+        EXPECT_EQ(base.getImage(frame), nullptr) << frame;
+    }
+    ASSERT_NE(base.getImage(4), nullptr);
+    EXPECT_EQ(base.getImage(4)->w, 8192);
+    const std::vector<std::string> log = scratch.logMessages();
+    for (const char* name : {"fuzzed.bmp", "wide.bmp", "huge.jpg"}) {
+        const std::string refusal =
+            std::string("ERROR: filename (") + name + ") claims a picture larger than 8192 pixels a side.";
+        EXPECT_NE(std::find(log.begin(), log.end(), refusal), log.end()) << refusal;
     }
 }
 

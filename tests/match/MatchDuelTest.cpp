@@ -182,6 +182,17 @@ TEST_P(MatchDuelTest, TheAttackerDestroysItsOpponentAndTheResultShowsForTheClosi
     }
 }
 
+namespace {
+
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const DuelCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(
     Fights, MatchDuelTest,
     testing::Values(

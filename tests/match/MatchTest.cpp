@@ -532,6 +532,17 @@ TEST_P(ScriptedFight, OneHelixDestroysTheOtherAndTheResultShowsForTheClosingTime
     }
 }
 
+namespace {
+
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const FightCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(
     Attackers, ScriptedFight,
     testing::Values(FightCase{"PlayerOneWins", 0, SDLK_LEFT, 180.0f, SDLK_PERIOD, SDLK_COMMA, "Player 1 wins!"},

@@ -309,6 +309,17 @@ TEST_P(WeaponStrike, AppliesDamageAndDetonatesOnlyOnARealHit)
     EXPECT_EQ(shot.isActive(), c.shotLaunched);
 }
 
+namespace {
+
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const StrikeCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Cases, WeaponStrike, testing::ValuesIn(STRIKE_CASES),
                          [](const testing::TestParamInfo<StrikeCase>& row) { return row.param.name; });
 

@@ -79,6 +79,17 @@ TEST_P(Wrapping, BreaksAtTheLastSpaceThatFits)
     EXPECT_EQ(BaseMenu::wrapText(c.text, c.width, c.lines), c.expected);
 }
 
+namespace {
+
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const WrapCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, Wrapping,
     testing::Values(

@@ -72,6 +72,17 @@ TEST_P(ShipSelectMoves, CursorsStayInsideTheGrid)
     EXPECT_EQ(menu.getPlayer2Ship(), GetParam().player2);
 }
 
+namespace {
+
+// A case prints as its name, so test listings and reports read the same in every build.
+void
+PrintTo(const MoveCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+} // namespace
+
 // Player 1 starts on cell 2, player 2 on cell 0.
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShipSelectMoves,

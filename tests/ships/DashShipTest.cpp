@@ -91,7 +91,17 @@ protected:
 };
 
 using DashShips = ::testing::Types<Blade, Scimitar>;
-TYPED_TEST_SUITE(DashShipTest, DashShips);
+// Each ship's tests carry its name rather than its place in the list.
+struct DashShipName {
+    template <typename ShipType>
+    static std::string GetName(int)
+    {
+        return nameOf(static_cast<const ShipType*>(nullptr));
+    }
+    static std::string nameOf(const Blade*) { return "Blade"; }
+    static std::string nameOf(const Scimitar*) { return "Scimitar"; }
+};
+TYPED_TEST_SUITE(DashShipTest, DashShips, DashShipName);
 
 TYPED_TEST(DashShipTest, CarriesItsPoolsAndTwentyExplosions)
 {
