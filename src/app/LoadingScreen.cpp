@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* FONT_FILE = "Data/Font/NASALIZA.TTF";
 constexpr int FONT_POINTS = 80;
+// The same size as the menus' headings: the word then keeps clear of the bar below it.
+constexpr int FONT_LINE_PX = 75;
 constexpr const char* ANIMATION_FILE = "Data/Menu/Loading/LoadingMenu.dat";
 constexpr int PICTURE_FRAME = 1;
 constexpr const char* TEXT = "Loading...";
@@ -61,7 +63,7 @@ void
 LoadingScreen::init(SDL_Surface* mainScreen)
 {
     screen = mainScreen;
-    font.open(screen, FONT_FILE, FONT_POINTS);
+    font.open(screen, FONT_FILE, FONT_POINTS, FONT_LINE_PX);
     font.setEncoding(Font::UTF8);
     font.setColor(RED, GREEN, BLUE);
     frames.load(ANIMATION_FILE, screen);

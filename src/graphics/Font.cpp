@@ -2,11 +2,51 @@
 #include "graphics/Font.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 
 namespace {
 
 constexpr Uint8 FULL_INTENSITY = 255;
+// Fitting a face to a line height: the smallest size tried, and how many single-size
+// steps may follow the first estimate (the estimate is off by a pixel or two at most).
+constexpr int MIN_FITTED_POINTS = 4;
+constexpr int MAX_FITTING_STEPS = 16;
+// Names the file that records every drawn text for the layout checks; unset, nothing
+// is recorded.
+constexpr const char* TEXT_BOX_LOG_VARIABLE = "VOIDARC_TEXT_BOXES";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The open record of drawn texts, or null when none was asked for. Looked up once.
+std::FILE*
+textBoxLog()
+{
+    static const std::unique_ptr<std::FILE, FileCloser> log = [] {
+        const char* fileName = std::getenv(TEXT_BOX_LOG_VARIABLE);
+        std::FILE* file = (fileName != nullptr && *fileName != '\0') ? std::fopen(fileName, "a") : nullptr;
+        if (file != nullptr) {
+            // Whole lines reach the file at once, so a reader never sees half a box.
+            std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
+        }
+        return std::unique_ptr<std::FILE, FileCloser>(file);
+    }();
+    return log.get();
+}
+
+// One line per drawn text: its box on the screen (left, top, width, height, before
+// clipping) and the text itself.
+void
+recordTextBox(int x, int y, int width, int height, const std::string& text)
+{
+    if (std::FILE* log = textBoxLog()) {
+        std::fprintf(log, "%d %d %d %d %s\n", x, y, width, height, text.c_str());
+    }
+}
 
 // SDL rectangles hold 16-bit corners; far-off positions are pinned rather than wrapped.
 Sint16
@@ -44,6 +84,33 @@ Font::open(SDL_Surface* mainScreen, const std::string& fileName, int pointSize)
 }
 
 void
+Font::open(SDL_Surface* mainScreen, const std::string& fileName, int pointSize, int lineHeightPx)
+{
+    open(mainScreen, fileName, pointSize);
+    const int naturalHeight = lineHeight();
+    if (naturalHeight <= 0 || lineHeightPx <= 0) {
+        return;
+    }
+    // Line heights grow almost in proportion to the size: start from the proportional
+    // estimate and step to the largest size that still fits.
+    const auto heightAt = [&fileName](int points) {
+        FacePtr trial(TTF_OpenFont(fileName.c_str(), points));
+        return trial ? TTF_FontHeight(trial.get()) : std::numeric_limits<int>::max();
+    };
+    int points = std::max(MIN_FITTED_POINTS, pointSize * lineHeightPx / naturalHeight);
+    for (int step = 0; step < MAX_FITTING_STEPS && points > MIN_FITTED_POINTS && heightAt(points) > lineHeightPx;
+         ++step) {
+        --points;
+    }
+    for (int step = 0; step < MAX_FITTING_STEPS && heightAt(points + 1) <= lineHeightPx; ++step) {
+        ++points;
+    }
+    if (points != pointSize) {
+        face.reset(TTF_OpenFont(fileName.c_str(), points));
+    }
+}
+
+void
 Font::setColor(int red, int green, int blue)
 {
     colour = SDL_Color{toComponent(red), toComponent(green), toComponent(blue), 0};
@@ -64,9 +131,9 @@ Font::drawSolid(const std::string& text, int x, int y)
         return;
     }
     if (encoding == LATIN1) {
-        blitText(SurfacePtr(TTF_RenderText_Solid(face.get(), text.c_str(), colour)), x, y);
+        blitText(SurfacePtr(TTF_RenderText_Solid(face.get(), text.c_str(), colour)), text, x, y);
     } else if (encoding == UTF8) {
-        blitText(SurfacePtr(TTF_RenderUTF8_Solid(face.get(), text.c_str(), colour)), x, y);
+        blitText(SurfacePtr(TTF_RenderUTF8_Solid(face.get(), text.c_str(), colour)), text, x, y);
     }
 }
 
@@ -77,9 +144,9 @@ Font::drawBlended(const std::string& text, int x, int y)
         return;
     }
     if (encoding == LATIN1) {
-        blitText(SurfacePtr(TTF_RenderText_Blended(face.get(), text.c_str(), colour)), x, y);
+        blitText(SurfacePtr(TTF_RenderText_Blended(face.get(), text.c_str(), colour)), text, x, y);
     } else if (encoding == UTF8) {
-        blitText(SurfacePtr(TTF_RenderUTF8_Blended(face.get(), text.c_str(), colour)), x, y);
+        blitText(SurfacePtr(TTF_RenderUTF8_Blended(face.get(), text.c_str(), colour)), text, x, y);
     }
 }
 
@@ -95,14 +162,21 @@ Font::textHeight(const std::string& text) const
     return measure(text).height;
 }
 
+int
+Font::lineHeight() const
+{
+    return face ? TTF_FontHeight(face.get()) : 0;
+}
+
 void
-Font::blitText(SurfacePtr textImage, int x, int y)
+Font::blitText(SurfacePtr textImage, const std::string& text, int x, int y)
 {
     if (!textImage || screen == nullptr) {
         return;
     }
     destination = SDL_Rect{toCorner(x), toCorner(y), 0, 0};
     SDL_BlitSurface(textImage.get(), nullptr, screen, &destination);
+    recordTextBox(x, y, textImage->w, textImage->h, text);
 }
 
 Font::TextSize

@@ -37,6 +37,11 @@ public:
     // Resets the colour to white and the encoding to Latin-1. A face that fails to
     // open leaves the font drawing nothing and measuring 0.
     void open(SDL_Surface* mainScreen, const std::string& fileName, int pointSize);
+    // The same, but sized for a layout that stacks lines lineHeightPx apart: the face
+    // is opened at the largest size whose line (ascent, descent and baseline) is no
+    // taller than that, so that lines laid out at that pitch never overlap, whatever
+    // the face's own proportions. pointSize is where the search starts.
+    void open(SDL_Surface* mainScreen, const std::string& fileName, int pointSize, int lineHeightPx);
     // LATIN1 or UTF8; any other value makes the font draw nothing and measure 0.
     void setEncoding(int value) { encoding = value; }
     void setColor(int red, int green, int blue);
@@ -50,9 +55,11 @@ public:
     int textHeight(const std::string& text) const;
 
     int getEncoding() const { return encoding; }
+    // The height of every line this font draws (0 without a face).
+    int lineHeight() const;
 
 private:
-    void blitText(SurfacePtr textImage, int x, int y);
+    void blitText(SurfacePtr textImage, const std::string& text, int x, int y);
     // Both 0 when the text cannot be measured.
     TextSize measure(const std::string& text) const;
 

@@ -8,12 +8,18 @@
 
 namespace {
 
+// Each font is sized to the pitch at which the screens stack its lines (the rows of
+// the selection tables, the credit names, the credit headings), so that neighbouring
+// lines never run into each other, whichever face stands behind the file.
 constexpr const char* SMALL_FONT_FILE = "Data/Font/ARIAL.TTF";
 constexpr int SMALL_FONT_POINTS = 12;
+constexpr int SMALL_FONT_LINE_PX = 15;
 constexpr const char* MEDIUM_FONT_FILE = "Data/Font/ARIAL.TTF";
 constexpr int MEDIUM_FONT_POINTS = 20;
+constexpr int MEDIUM_FONT_LINE_PX = 25;
 constexpr const char* LARGE_FONT_FILE = "Data/Font/NASALIZA.TTF";
 constexpr int LARGE_FONT_POINTS = 80;
+constexpr int LARGE_FONT_LINE_PX = 75;
 constexpr int LARGE_FONT_RED = 0;
 constexpr int LARGE_FONT_GREEN = 150;
 constexpr int LARGE_FONT_BLUE = 200;
@@ -71,11 +77,11 @@ BaseMenu::load(SDL_Surface* mainScreen)
     sprites.assign(static_cast<std::size_t>(spriteCount), SpriteEntry{});
     texts.assign(static_cast<std::size_t>(textCount), TextEntry{});
 
-    smallFont.open(screen, SMALL_FONT_FILE, SMALL_FONT_POINTS);
-    mediumFont.open(screen, MEDIUM_FONT_FILE, MEDIUM_FONT_POINTS);
+    smallFont.open(screen, SMALL_FONT_FILE, SMALL_FONT_POINTS, SMALL_FONT_LINE_PX);
+    mediumFont.open(screen, MEDIUM_FONT_FILE, MEDIUM_FONT_POINTS, MEDIUM_FONT_LINE_PX);
     mediumFont.setEncoding(Font::UTF8);
     mediumFont.setBold();
-    largeFont.open(screen, LARGE_FONT_FILE, LARGE_FONT_POINTS);
+    largeFont.open(screen, LARGE_FONT_FILE, LARGE_FONT_POINTS, LARGE_FONT_LINE_PX);
     largeFont.setEncoding(Font::UTF8);
     largeFont.setColor(LARGE_FONT_RED, LARGE_FONT_GREEN, LARGE_FONT_BLUE);
 }

@@ -231,3 +231,38 @@ TEST_F(FontTest, UnopenedFontDrawsNothing)
 }
 
 } // namespace
+
+TEST_F(FontTest, FittingToALineHeightTakesTheLargestSizeWhoseLinesFit)
+{
+    struct Case {
+        int lineHeightPx;
+        bool grows;
+    };
+    const int natural = font.lineHeight();
+    const int naturalWidth = font.textWidth("Loading...");
+    ASSERT_GT(natural, 0);
+    // One size of this face adds a little over a pixel of line height; two pixels of
+    // slack leave room for the rounding of ascent and descent.
+    constexpr int SLACK_PX = 2;
+    for (const Case& fit : {Case{natural / 2, false}, Case{natural * 3, true}}) {
+        Font fitted;
+        fitted.open(video.getScreen(), FACE_FILE, POINT_SIZE, fit.lineHeightPx);
+        SCOPED_TRACE(fit.lineHeightPx);
+        EXPECT_LE(fitted.lineHeight(), fit.lineHeightPx);
+        EXPECT_GE(fitted.lineHeight(), fit.lineHeightPx - SLACK_PX);
+        EXPECT_EQ(fitted.textHeight("Loading..."), fitted.lineHeight()) << "a drawn line is one line tall";
+        EXPECT_EQ(fitted.textWidth("Loading...") > naturalWidth, fit.grows);
+    }
+}
+
+TEST_F(FontTest, FittingAFaceThatCannotOpenLeavesAnEmptyFont)
+{
+    Font missing;
+    missing.open(video.getScreen(), "missing.ttf", POINT_SIZE, 20);
+
+    missing.drawBlended("Loading...", 10, 10);
+
+    EXPECT_EQ(missing.lineHeight(), 0);
+    EXPECT_EQ(missing.textWidth("Loading..."), 0);
+    EXPECT_TRUE(drawnExtent(BLACK).isEmpty());
+}

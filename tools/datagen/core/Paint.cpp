@@ -268,30 +268,76 @@ textGlowing(cairo_t* cr, cairo_font_face_t* face, double size, const std::string
     cairo_restore(cr);
 }
 
-void
-explosion(cairo_t* cr, double cx, double cy, double radius, double t, const ExplosionStyle& style,
-          std::uint64_t seed)
-{
-    Random random(seed);
-    const double p = clamp01(t);
-    const double ball = radius * (0.5 + 0.5 * easeOut(p));
+namespace {
 
-    // The opening flash and its shock ring.
-    if (p < 0.35) {
-        glow(cr, cx, cy, radius * (0.8 + p), mix(style.core, style.flame, 0.35), 1.0 - p * 1.5);
+// Blasts from this radius up are big enough for a shock ring, smoke and secondary blasts.
+constexpr double LARGE_BLAST_RADIUS_PX = 18.0;
+// Below this radius a blast is a quick flash with a few puffs.
+constexpr double SMALL_BLAST_RADIUS_PX = 10.0;
+
+// A filled star of `points` spikes between the two radii, turned by `turn` radians.
+void
+starPath(cairo_t* cr, double cx, double cy, int points, double outer, double inner, double turn)
+{
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = turn + PI * i / points;
+        const double r = i % 2 == 0 ? outer : inner;
+        if (i == 0) {
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        } else {
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        }
     }
-    if (p > 0.08 && p < 0.55) {
-        cairo_arc(cr, cx, cy, radius * (0.55 + 0.8 * p), 0.0, 2.0 * PI);
-        setColour(cr, mix(style.core, style.flame, p * 2.0));
-        cairo_set_line_width(cr, 1.6 * (1.0 - p));
+    cairo_close_path(cr);
+}
+
+void
+disc(cairo_t* cr, double x, double y, double radius, const Colour& colour)
+{
+    if (radius <= 0.2) {
+        return;
+    }
+    setColour(cr, colour);
+    cairo_arc(cr, x, y, radius, 0.0, 2.0 * PI);
+    cairo_fill(cr);
+}
+
+// Short bright streaks flying out from the centre.
+void
+sparkStreaks(cairo_t* cr, double cx, double cy, double radius, double p, const ExplosionStyle& style, int count,
+             Random& random)
+{
+    for (int i = 0; i < count; ++i) {
+        const double angle = random.range(0.0, 2.0 * PI);
+        const double speed = random.range(0.55, 1.0);
+        const double size = random.range(0.9, 1.8);
+        const double lifetime = random.range(0.5, 1.0);
+        if (p > lifetime) {
+            continue;
+        }
+        const double reach = radius * (0.2 + 0.85 * easeOut(p)) * speed;
+        const double x = cx + std::cos(angle) * reach;
+        const double y = cy + std::sin(angle) * reach;
+        cairo_set_line_width(cr, size);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, mix(style.core, style.flame, p / lifetime));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - std::cos(angle) * radius * 0.12 * speed, y - std::sin(angle) * radius * 0.12 * speed);
         cairo_stroke(cr);
     }
+}
 
+// Puffs of fire laid in three bands over one another: hot inside, dark at the rim.
+void
+fireCluster(cairo_t* cr, double cx, double cy, double radius, double p, const ExplosionStyle& style, int puffCount,
+            Random& random)
+{
+    const double ball = radius * (0.5 + 0.5 * easeOut(p));
     struct Puff {
         double x, y, r, age;
     };
     std::vector<Puff> puffs;
-    for (int i = 0; i < style.puffs; ++i) {
+    for (int i = 0; i < puffCount; ++i) {
         const double angle = random.range(0.0, 2.0 * PI);
         const double distance = random.range(0.0, 0.6);
         const double size = random.range(0.35, 0.6);
@@ -304,7 +350,6 @@ explosion(cairo_t* cr, double cx, double cy, double radius, double t, const Expl
         puffs.push_back(Puff{cx + std::cos(angle) * spread, cy + std::sin(angle) * spread,
                              ball * size * (1.0 - 0.55 * age * age), age});
     }
-    // Flat bands of colour laid puff over puff: one merged fireball, hot inside, dark at the rim.
     constexpr double BAND_SCALE[3] = {1.0, 0.72, 0.42};
     for (int band = 0; band < 3; ++band) {
         for (const Puff& puff : puffs) {
@@ -318,39 +363,226 @@ explosion(cairo_t* cr, double cx, double cy, double radius, double t, const Expl
                 colour = mix(style.core, style.flame, puff.age * 1.5);
             }
             const double scale = band == 0 ? 1.0 : BAND_SCALE[band] * std::min(1.0, heat * 1.6);
-            if (scale <= 0.05) {
-                continue;
+            if (scale > 0.05) {
+                disc(cr, puff.x, puff.y, puff.r * scale, colour);
             }
-            setColour(cr, colour);
-            cairo_arc(cr, puff.x, puff.y, puff.r * scale, 0.0, 2.0 * PI);
+        }
+    }
+    if (p < 0.7) {
+        disc(cr, cx, cy, ball * 0.4 * (1.0 - p / 0.7), mix(style.core, style.flame, p * 1.2));
+    }
+}
+
+void
+fireball(cairo_t* cr, double cx, double cy, double radius, double p, const ExplosionStyle& style, Random& random)
+{
+    const bool large = radius >= LARGE_BLAST_RADIUS_PX;
+    const bool small = radius < SMALL_BLAST_RADIUS_PX;
+    // The opening flash: a four-point glint for a small blast, a hot disc for the others.
+    if (p < 0.3) {
+        const Colour flash = mix(style.core, style.flame, p * 2.0);
+        if (small) {
+            setColour(cr, flash);
+            starPath(cr, cx, cy, 4, radius * (1.1 + p), radius * 0.25, random.range(0.0, PI));
+            cairo_fill(cr);
+        } else {
+            // A ragged flash, never a clean disc.
+            const double outer = radius * (0.6 + p) * (1.0 - p);
+            setColour(cr, flash);
+            starPath(cr, cx, cy, 11, outer, outer * 0.7, random.range(0.0, PI));
             cairo_fill(cr);
         }
     }
-
-    // A hot heart that cools as the ball opens.
-    if (p < 0.7) {
-        const double r = ball * 0.6 * (1.0 - p / 0.7);
-        glow(cr, cx, cy, r, mix(style.core, style.flame, p * 1.2));
+    // Late smoke under the fire of a large blast.
+    if (large && p > 0.35) {
+        Random smoke(random.next());
+        for (int i = 0; i < 5; ++i) {
+            const double angle = smoke.range(0.0, 2.0 * PI);
+            const double drift = radius * (0.25 + 0.5 * p) * smoke.range(0.4, 1.0);
+            const double r = radius * smoke.range(0.22, 0.34) * (1.0 - 0.6 * (p - 0.35));
+            disc(cr, cx + std::cos(angle) * drift, cy + std::sin(angle) * drift, r,
+                 mix(shade(style.ember, 0.9), hexColour(0x2a2a2e), (p - 0.35) * 1.5));
+        }
     }
+    if (large && p > 0.08 && p < 0.5) {
+        cairo_arc(cr, cx, cy, radius * (0.55 + 0.9 * p), 0.0, 2.0 * PI);
+        setColour(cr, mix(style.core, style.flame, p * 2.0));
+        cairo_set_line_width(cr, 2.2 * (1.0 - p));
+        cairo_stroke(cr);
+    }
+    fireCluster(cr, cx, cy, radius, p, style, small ? std::max(3, style.puffs / 2) : style.puffs, random);
+    // Secondary blasts going off around a large one as it cools.
+    if (large) {
+        Random second(random.next());
+        for (int i = 0; i < 3; ++i) {
+            const double start = 0.25 + 0.15 * i;
+            const double angle = second.range(0.0, 2.0 * PI);
+            const double distance = radius * second.range(0.45, 0.75);
+            const std::uint64_t seed = second.next();
+            if (p < start || p > start + 0.5) {
+                continue;
+            }
+            Random local(seed);
+            fireCluster(cr, cx + std::cos(angle) * distance, cy + std::sin(angle) * distance, radius * 0.35,
+                        (p - start) / 0.5, style, 4, local);
+        }
+    }
+    sparkStreaks(cr, cx, cy, radius, p, style, style.sparks, random);
+}
 
-    for (int i = 0; i < style.sparks; ++i) {
+void
+starburst(cairo_t* cr, double cx, double cy, double radius, double p, const ExplosionStyle& style, Random& random)
+{
+    const int points = 5 + static_cast<int>(random.range(0.0, 4.0));
+    const double turn = random.range(0.0, PI) + p * 0.8;
+    if (p < 0.6) {
+        const double k = p / 0.6;
+        setColour(cr, mix(style.flame, style.ember, k * 0.8));
+        starPath(cr, cx, cy, points, radius * (0.55 + 0.6 * easeOut(k)), radius * 0.2 * (1.0 - 0.5 * k), turn);
+        cairo_fill(cr);
+        setColour(cr, mix(style.core, style.flame, k));
+        starPath(cr, cx, cy, points, radius * (0.35 + 0.3 * easeOut(k)) * (1.0 - k * 0.6), radius * 0.12,
+                 turn + PI / points);
+        cairo_fill(cr);
+    }
+    disc(cr, cx, cy, radius * 0.28 * (1.0 - p), style.core);
+    // Motes of charge that drift out and wink off.
+    for (int i = 0; i < style.puffs; ++i) {
         const double angle = random.range(0.0, 2.0 * PI);
-        const double speed = random.range(0.55, 1.0);
-        const double size = random.range(0.9, 1.8);
-        const double lifetime = random.range(0.5, 1.0);
+        const double reach = radius * (0.3 + 0.7 * easeOut(p)) * random.range(0.5, 1.0);
+        const double lifetime = random.range(0.6, 1.0);
         if (p > lifetime) {
             continue;
         }
-        const double reach = radius * (0.2 + 0.85 * easeOut(p)) * speed;
+        disc(cr, cx + std::cos(angle) * reach, cy + std::sin(angle) * reach,
+             std::max(0.8, radius * 0.09 * (1.0 - p / lifetime)), mix(style.core, style.flame, p / lifetime));
+    }
+    sparkStreaks(cr, cx, cy, radius * 1.15, p, style, style.sparks, random);
+}
+
+void
+shatter(cairo_t* cr, double cx, double cy, double radius, double p, const ExplosionStyle& style, Random& random)
+{
+    if (p < 0.25) {
+        setColour(cr, style.core);
+        starPath(cr, cx, cy, 4, radius * (0.9 + p), radius * 0.2, PI / 4.0);
+        cairo_fill(cr);
+    }
+    // Splinters: thin triangles flung out, turning and shrinking.
+    const int splinters = style.sparks + style.puffs / 2;
+    for (int i = 0; i < splinters; ++i) {
+        const double angle = random.range(0.0, 2.0 * PI);
+        const double speed = random.range(0.5, 1.0);
+        const double length = radius * random.range(0.22, 0.4);
+        const double spin = random.range(-3.0, 3.0);
+        const double lifetime = random.range(0.65, 1.0);
+        if (p > lifetime) {
+            continue;
+        }
+        const double age = p / lifetime;
+        const double reach = radius * (0.15 + 0.85 * easeOut(p)) * speed;
         const double x = cx + std::cos(angle) * reach;
         const double y = cy + std::sin(angle) * reach;
-        const Colour colour = mix(style.core, style.flame, p / lifetime);
-        cairo_set_line_width(cr, size);
+        const double heading = angle + spin * p;
+        const double l = length * (1.0 - 0.6 * age);
+        const double w = l * 0.35;
+        polygonPath(cr, {{x + std::cos(heading) * l, y + std::sin(heading) * l},
+                         {x - std::sin(heading) * w, y + std::cos(heading) * w},
+                         {x - std::cos(heading) * l * 0.5, y - std::sin(heading) * l * 0.5},
+                         {x + std::sin(heading) * w, y - std::cos(heading) * w}});
+        setColour(cr, mix(mix(style.core, style.flame, age * 1.4), style.ember, age * age));
+        cairo_fill(cr);
+    }
+    disc(cr, cx, cy, radius * 0.22 * (1.0 - p * 1.4), style.core);
+}
+
+void
+splatter(cairo_t* cr, double cx, double cy, double radius, double p, const ExplosionStyle& style, Random& random)
+{
+    // One wobbling blob that bursts, flinging droplets with tails.
+    const double blob = radius * (0.45 + 0.2 * easeOut(p)) * (1.0 - p * 0.8);
+    for (int lobe = 0; lobe < 5; ++lobe) {
+        const double a = random.range(0.0, 2.0 * PI);
+        const double d = blob * random.range(0.2, 0.5);
+        disc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, blob * random.range(0.5, 0.75),
+             mix(style.flame, style.ember, p * 1.1));
+    }
+    disc(cr, cx, cy, blob * 0.45, mix(style.core, style.flame, p * 1.5));
+    const int droplets = style.sparks + style.puffs;
+    for (int i = 0; i < droplets; ++i) {
+        const double angle = random.range(0.0, 2.0 * PI);
+        const double speed = random.range(0.45, 1.0);
+        const double size = radius * random.range(0.07, 0.14);
+        const double lifetime = random.range(0.7, 1.05);
+        if (p > lifetime || p < 0.08) {
+            continue;
+        }
+        const double reach = radius * (0.2 + 0.9 * easeOut(p)) * speed;
+        const double x = cx + std::cos(angle) * reach;
+        const double y = cy + std::sin(angle) * reach;
+        const Colour colour = mix(style.flame, style.ember, p / lifetime);
+        cairo_set_line_width(cr, size * 1.1);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         setColour(cr, colour);
         cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - std::cos(angle) * radius * 0.12 * speed, y - std::sin(angle) * radius * 0.12 * speed);
+        cairo_line_to(cr, x - std::cos(angle) * radius * 0.2 * speed, y - std::sin(angle) * radius * 0.2 * speed);
         cairo_stroke(cr);
+        disc(cr, x, y, size * (1.0 - 0.5 * p), colour);
+    }
+}
+
+void
+ripple(cairo_t* cr, double cx, double cy, double radius, double p, const ExplosionStyle& style, Random& random)
+{
+    // Rings that leave one after another, and a heart that folds in on itself.
+    for (int ring = 0; ring < 3; ++ring) {
+        const double start = ring * 0.18;
+        if (p < start || p > start + 0.7) {
+            continue;
+        }
+        const double k = (p - start) / 0.7;
+        cairo_arc(cr, cx, cy, radius * (0.2 + 0.85 * easeOut(k)), 0.0, 2.0 * PI);
+        setColour(cr, mix(style.core, style.flame, k * 1.3));
+        cairo_set_line_width(cr, std::max(1.0, radius * 0.12 * (1.0 - k)));
+        cairo_stroke(cr);
+    }
+    disc(cr, cx, cy, radius * 0.4 * (1.0 - p) * (1.0 - p), mix(style.flame, style.core, 0.5));
+    for (int i = 0; i < style.puffs; ++i) {
+        const double angle = random.range(0.0, 2.0 * PI) + p * 2.0;
+        const double reach = radius * random.range(0.3, 0.9) * (1.0 - 0.5 * p);
+        if (random.unit() < p) {
+            continue;
+        }
+        disc(cr, cx + std::cos(angle) * reach, cy + std::sin(angle) * reach, std::max(0.8, radius * 0.06),
+             style.core);
+    }
+}
+
+} // namespace
+
+void
+explosion(cairo_t* cr, double cx, double cy, double radius, double t, const ExplosionStyle& style,
+          std::uint64_t seed)
+{
+    Random random(seed);
+    const double p = clamp01(t);
+    switch (style.shape) {
+    case BlastShape::STARBURST:
+        starburst(cr, cx, cy, radius, p, style, random);
+        break;
+    case BlastShape::SHATTER:
+        shatter(cr, cx, cy, radius, p, style, random);
+        break;
+    case BlastShape::SPLATTER:
+        splatter(cr, cx, cy, radius, p, style, random);
+        break;
+    case BlastShape::RIPPLE:
+        ripple(cr, cx, cy, radius, p, style, random);
+        break;
+    case BlastShape::FIREBALL:
+    default:
+        fireball(cr, cx, cy, radius, p, style, random);
+        break;
     }
 }
 

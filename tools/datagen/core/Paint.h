@@ -75,16 +75,23 @@ void textCentred(cairo_t* cr, cairo_font_face_t* face, double size, const std::s
 void textGlowing(cairo_t* cr, cairo_font_face_t* face, double size, const std::string& text, double cx, double cy,
                  const Colour& colour, const Colour& halo);
 
+// How a blast breaks up: a rolling fireball, a star of energy spikes, flying
+// splinters, flung droplets, or expanding rings.
+enum class BlastShape { FIREBALL, STARBURST, SHATTER, SPLATTER, RIPPLE };
+
 struct ExplosionStyle {
     Colour core;   // white-hot centre
     Colour flame;  // main fire colour
     Colour ember;  // dark rim and late smoke
-    int sparks;    // number of flying sparks
+    int sparks;    // number of flying sparks (splinters, droplets)
     int puffs;     // number of fire puffs in the ball
+    BlastShape shape = BlastShape::FIREBALL;
 };
 
-// A fireball at progress t in [0, 1]: flashes, swells, breaks into puffs and
-// sparks that fade out. Same seed across frames = one coherent explosion.
+// A blast at progress t in [0, 1], drawn in its style's shape: it flashes, swells,
+// breaks up and fades. Large fireballs (radius from 18 px) add a shock ring, late
+// secondary blasts and smoke; small ones keep to a flash and a few puffs. Same
+// seed across frames = one coherent explosion.
 void explosion(cairo_t* cr, double cx, double cy, double radius, double t, const ExplosionStyle& style,
                std::uint64_t seed);
 

@@ -2,6 +2,7 @@
 // outline, their engines and the parts that move in special poses.
 #include "ships/ShipArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -11,6 +12,10 @@ namespace datagen {
 namespace {
 
 constexpr std::array<double, 6> FLICKER{1.0, 0.8, 0.93, 0.74, 0.88, 0.7};
+// Flames against the lengths and widths each ship gives its engines: fuller and a
+// little longer, so that thrust shows at play size.
+constexpr double FLAME_LENGTH_SCALE = 1.25;
+constexpr double FLAME_WIDTH_SCALE = 1.5;
 constexpr double RAD_PER_DEG = PI / 180.0;
 
 // In ship id order.
@@ -114,11 +119,39 @@ nozzle(cairo_t* cr, double x, double y, double halfWidth, double length, const C
     cairo_fill(cr);
 }
 
+// Engine flames wait until the whole ship is drawn and then go over it, so that each
+// one starts inside its engine bell and reads as fire, not as a fin behind the hull.
+struct PendingFlame {
+    cairo_matrix_t matrix;
+    double x, y, width, length;
+    Colour colour;
+    int step;
+};
+thread_local std::vector<PendingFlame>* pendingFlames = nullptr;
+
+void
+flame(cairo_t* cr, double x, double y, double width, double length, const Colour& colour, int step)
+{
+    if (pendingFlames == nullptr) {
+        drawExhaust(cr, x, y, width, length, colour, step);
+        return;
+    }
+    PendingFlame pending{};
+    cairo_get_matrix(cr, &pending.matrix);
+    pending.x = x;
+    pending.y = y;
+    pending.width = width;
+    pending.length = length;
+    pending.colour = colour;
+    pending.step = step;
+    pendingFlames->push_back(pending);
+}
+
 void
 exhaustIf(cairo_t* cr, const ShipPose& pose, double x, double y, double width, double length, const Colour& colour)
 {
     if (pose.thrust >= 0) {
-        drawExhaust(cr, x, y, width, length, colour, pose.thrust);
+        flame(cr, x, y, width, length, colour, pose.thrust);
     }
 }
 
@@ -171,8 +204,10 @@ drawBlade(cairo_t* cr, const ShipStyle& style, const ShipPose& pose)
 void
 drawHelix(cairo_t* cr, const ShipStyle& style, const ShipPose& pose)
 {
-    drawExhaust(cr, -15.5, 0.0, 5.0, 9.0 + 2.0 * (pose.thrust >= 0 ? 1.0 : 0.0), style.glow,
-                pose.thrust >= 0 ? pose.thrust : static_cast<int>(pose.phase * 3.0));
+    // Idle and thrust share the Helix's frames, so its ion flame always burns, in a
+    // hotter blue than the hull's trim so that it never reads as a tail fin.
+    flame(cr, -17.0, 0.0, 6.5, 15.0 + 2.0 * (pose.thrust >= 0 ? 1.0 : 0.0), hexColour(0x4f8dff),
+          pose.thrust >= 0 ? pose.thrust : static_cast<int>(pose.phase * 3.0));
     // The twisted band turns: where it faces up it passes over the pod.
     const double cx = -4.0;
     const double rx = 9.0;
@@ -231,7 +266,7 @@ drawHunterKiller(cairo_t* cr, const ShipStyle& style, const ShipPose& pose)
     const double breath = std::sin(pose.phase * 2.0 * PI);
     const double wave = pose.thrust >= 0 ? 3.2 : 1.6;
     if (pose.thrust >= 0) {
-        drawExhaust(cr, -23.0, 0.0, 8.0, 9.0, style.glow, pose.thrust);
+        flame(cr, -21.0, 0.0, 8.0, 13.0, style.glow, pose.thrust);
     }
     // Tail tentacles, waving.
     for (int k = -1; k <= 1; ++k) {
@@ -496,8 +531,8 @@ drawTelKek(cairo_t* cr, const ShipStyle& style, const ShipPose& pose)
 void
 drawTorch(cairo_t* cr, const ShipStyle& style, const ShipPose& pose)
 {
-    drawExhaust(cr, -27.0, 0.0, pose.thrust >= 0 ? 9.0 : 5.0, pose.thrust >= 0 ? 10.0 : 4.0, style.glow,
-                pose.thrust >= 0 ? pose.thrust : 0);
+    flame(cr, -27.0, 0.0, pose.thrust >= 0 ? 9.0 : 5.0, pose.thrust >= 0 ? 10.0 : 4.0, style.glow,
+          pose.thrust >= 0 ? pose.thrust : 0);
     bothSides(cr, [&](cairo_t* c) {
         // Swept wings whose trailing edge licks back like a flame.
         cairo_move_to(c, 8.0, -5.0);
@@ -677,22 +712,47 @@ shipStyle(int shipIndex)
     return STYLES[static_cast<std::size_t>(shipIndex)];
 }
 
+ExplosionStyle
+deathBlastStyle(int shipIndex)
+{
+    const Colour engine = shipStyle(shipIndex).glow;
+    return ExplosionStyle{mix(hexColour(0xfff6c8), engine, 0.2), mix(hexColour(0xff8a1e), engine, 0.45),
+                          mix(hexColour(0x6a1a08), shade(engine, 0.3), 0.35), 14, 12, BlastShape::FIREBALL};
+}
+
 void
 drawExhaust(cairo_t* cr, double x, double y, double width, double length, const Colour& colour, int step)
 {
-    const double f = FLICKER[static_cast<std::size_t>(step) % FLICKER.size()];
-    const double sway = (step % 2 == 0 ? 0.4 : -0.4) * width * 0.15;
-    auto tongue = [&](double w, double l, const Colour& c) {
-        cairo_move_to(cr, x + 1.0, y - w / 2.0);
-        cairo_curve_to(cr, x - l * 0.4, y - w * 0.55, x - l * 0.8, y + sway - w * 0.15, x - l, y + sway);
-        cairo_curve_to(cr, x - l * 0.8, y + sway + w * 0.15, x - l * 0.4, y + w * 0.55, x + 1.0, y + w / 2.0);
+    const double f = FLICKER[static_cast<std::size_t>(step) % FLICKER.size()] * FLAME_LENGTH_SCALE;
+    const double w = width * FLAME_WIDTH_SCALE;
+    const double sway = (step % 2 == 0 ? 0.5 : -0.5) * w * 0.15;
+    // Each tongue starts a little inside the engine bell, so the bell glows white-hot.
+    const double root = x + w * 0.35;
+    auto tongue = [&](double tw, double l, const Colour& c) {
+        cairo_move_to(cr, root, y - tw / 2.0);
+        cairo_curve_to(cr, x - l * 0.35, y - tw * 0.62, x - l * 0.8, y + sway - tw * 0.18, x - l, y + sway);
+        cairo_curve_to(cr, x - l * 0.8, y + sway + tw * 0.18, x - l * 0.35, y + tw * 0.62, root, y + tw / 2.0);
         cairo_close_path(cr);
         setColour(cr, c);
         cairo_fill(cr);
     };
-    tongue(width, length * f, shade(colour, 0.75));
-    tongue(width * 0.7, length * f * 0.72, shade(colour, 1.3));
-    tongue(width * 0.38, length * f * 0.42, hexColour(0xffffff));
+    // The heat around the nozzle, then the plume from its coloured rim to its white core.
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w * 0.42, w * 0.62);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * PI);
+    cairo_restore(cr);
+    setColour(cr, mix(colour, hexColour(0xffffff), 0.35));
+    cairo_fill(cr);
+    tongue(w, length * f, colour);
+    tongue(w * 0.68, length * f * 0.74, mix(colour, hexColour(0xfff4c0), 0.55));
+    tongue(w * 0.36, length * f * 0.46, hexColour(0xffffff));
+    // A spark shed behind the flame, on alternate sides from step to step.
+    const double sparkX = x - length * f * (step % 2 == 0 ? 0.9 : 0.75);
+    const double sparkY = y + (step % 2 == 0 ? 1.0 : -1.0) * w * 0.45;
+    cairo_arc(cr, sparkX, sparkY, std::max(0.7, w * 0.1), 0.0, 2.0 * PI);
+    setColour(cr, mix(colour, hexColour(0xffffff), 0.5));
+    cairo_fill(cr);
 }
 
 void
@@ -704,7 +764,16 @@ drawShip(cairo_t* cr, int shipIndex, const ShipPose& pose)
         drawScimitar, drawTelKek,  drawTorch,        drawValkyrie,  drawDischarge, drawSiege};
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    std::vector<PendingFlame> flames;
+    pendingFlames = &flames;
     DRAWERS[static_cast<std::size_t>(shipIndex)](cr, shipStyle(shipIndex), pose);
+    pendingFlames = nullptr;
+    for (const PendingFlame& pending : flames) {
+        cairo_save(cr);
+        cairo_set_matrix(cr, &pending.matrix);
+        drawExhaust(cr, pending.x, pending.y, pending.width, pending.length, pending.colour, pending.step);
+        cairo_restore(cr);
+    }
     cairo_restore(cr);
 }
 

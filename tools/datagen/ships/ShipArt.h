@@ -33,6 +33,10 @@ struct ShipPose {
 // (it fits shipStyle(i).frameWidth x frameHeight).
 void drawShip(cairo_t* cr, int shipIndex, const ShipPose& pose = ShipPose{});
 
+// The fire of the ship's death: ordinary flame shot through with the ship's own
+// engine colour, so that every ship goes up in a blast of its own.
+ExplosionStyle deathBlastStyle(int shipIndex);
+
 // The exhaust flame of one engine whose nozzle is at (x, y), pointing toward -x.
 void drawExhaust(cairo_t* cr, double x, double y, double width, double length, const Colour& colour, int step);
 

@@ -54,8 +54,10 @@ constexpr int MINE_BLINK_MS = 150;
 constexpr int SPLIT_MINE_BLINK_MS = 250;
 constexpr int FLASH_MS = 150;
 
-const ExplosionStyle CHAOS_BLAST{hexColour(0xfff0f0), hexColour(0xff3a5a), hexColour(0x3a0a4a), 10, 8};
-const ExplosionStyle LIME_BLAST{hexColour(0xfbffe8), hexColour(0xbef25a), hexColour(0x1f4a6a), 8, 6};
+const ExplosionStyle CHAOS_BLAST{hexColour(0xfff0f0), hexColour(0xff3a5a), hexColour(0x3a0a4a), 10, 8,
+                                 BlastShape::SPLATTER};
+const ExplosionStyle LIME_BLAST{hexColour(0xfbffe8), hexColour(0xbef25a), hexColour(0x1f4a6a), 8, 6,
+                                BlastShape::STARBURST};
 
 // The ship's animation file; its frame images are named after the class.
 FrameSet
@@ -154,9 +156,9 @@ writeBlade(const std::string& root, const std::string& sheets)
         file.keyed(40, 40, IDLE_MS, [&](cairo_t* cr) { drawShip(cr, ship, posed(1.0)); });
     });
     file.writeRange(DEATH_BURST_A, "DEATH_BURST_A",
-                    [&] { addBlast(file, DEATH_BURST_A.count(), 48, 80, FIRE_BLAST, seedOf(ship, 2)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_A.count(), 48, 80, seedOf(ship, 2)); });
     file.writeRange(DEATH_BURST_B, "DEATH_BURST_B",
-                    [&] { addBlast(file, DEATH_BURST_B.count(), 56, 70, FIRE_BLAST, seedOf(ship, 3)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_B.count(), 56, 70, seedOf(ship, 3)); });
     return file.finish(sheets, FRAME_COUNT);
 }
 
@@ -211,9 +213,9 @@ writeScimitar(const std::string& root, const std::string& sheets)
                     [&] { addBlast(file, DASH_AND_RAM_BLAST.count(), 26, 140, GOLD_BLAST, seedOf(ship, 1)); });
     file.endRange(BOLT_SHOTGUN_BLAST, "BOLT_SHOTGUN_BLAST");
     file.writeRange(DEATH_BURST_A, "DEATH_BURST_A",
-                    [&] { addBlast(file, DEATH_BURST_A.count(), 48, 80, FIRE_BLAST, seedOf(ship, 2)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_A.count(), 48, 80, seedOf(ship, 2)); });
     file.writeRange(DEATH_BURST_B, "DEATH_BURST_B",
-                    [&] { addBlast(file, DEATH_BURST_B.count(), 56, 70, FIRE_BLAST, seedOf(ship, 3)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_B.count(), 56, 70, seedOf(ship, 3)); });
     return file.finish(sheets, FRAME_COUNT);
 }
 
@@ -428,9 +430,9 @@ writeOnslaught(const std::string& root, const std::string& sheets)
         }
     });
     file.writeRange(DEATH_BURST_A, "DEATH_BURST_A",
-                    [&] { addBlast(file, DEATH_BURST_A.count(), 60, 70, FIRE_BLAST, seedOf(ship, 2)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_A.count(), 60, 70, seedOf(ship, 2)); });
     file.writeRange(DEATH_BURST_C, "DEATH_BURST_C",
-                    [&] { addBlast(file, DEATH_BURST_C.count(), 52, 80, FIRE_BLAST, seedOf(ship, 3)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_C.count(), 52, 80, seedOf(ship, 3)); });
     return file.finish(sheets, FRAME_COUNT);
 }
 
@@ -482,7 +484,7 @@ writeRogue(const std::string& root, const std::string& sheets)
         addShipFrame(file, ship, POSE_MS, posed(0.0));
     });
     file.writeRange(DEATH_BURST_C, "DEATH_BURST_C",
-                    [&] { addBlast(file, DEATH_BURST_C.count(), 56, 70, FIRE_BLAST, seedOf(ship, 2)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_C.count(), 56, 70, seedOf(ship, 2)); });
     file.beginRange(DEATH_BURST_B, "DEATH_BURST_B");
     file.writeRange(TURRET_BLAST, "TURRET_BLAST",
                     [&] { addBlast(file, TURRET_BLAST.count(), 44, 70, FIRE_BLAST, seedOf(ship, 3)); });
@@ -741,9 +743,9 @@ writeValkyrie(const std::string& root, const std::string& sheets)
         }
     });
     file.writeRange(DEATH_BURST_A, "DEATH_BURST_A",
-                    [&] { addBlast(file, DEATH_BURST_A.count(), 44, 80, FIRE_BLAST, seedOf(ship, 3)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_A.count(), 44, 80, seedOf(ship, 3)); });
     file.writeRange(DEATH_BURST_B, "DEATH_BURST_B",
-                    [&] { addBlast(file, DEATH_BURST_B.count(), 52, 70, FIRE_BLAST, seedOf(ship, 4)); });
+                    [&] { addDeathBurst(file, ship, DEATH_BURST_B.count(), 52, 70, seedOf(ship, 4)); });
     return file.finish(sheets, FRAME_COUNT);
 }
 

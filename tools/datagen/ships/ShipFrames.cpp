@@ -14,7 +14,19 @@ constexpr int FILL_HEIGHT_PX = 10;
 constexpr int SURROUND_WIDTH_PX = 110;
 constexpr int SURROUND_HEIGHT_PX = 20;
 constexpr int BAR_DELAY_MS = 100;
-constexpr int BREAKUP_MARGIN_PX = 44;
+// Room around the ship for its break-up: the wreck flies apart and the blast grows
+// well past the hull.
+constexpr int BREAKUP_MARGIN_PX = 96;
+// Death frames and death bursts last this much longer than the delays the ship
+// files give, and the bursts grow by this much.
+constexpr double DEATH_DELAY_SCALE = 1.4;
+constexpr double DEATH_BURST_SIZE_SCALE = 1.35;
+
+int
+scaled(int value, double factor)
+{
+    return static_cast<int>(value * factor + 0.5);
+}
 
 } // namespace
 
@@ -94,10 +106,17 @@ addBreakup(FrameSet& frames, int shipIndex, const std::vector<int>& delaysMs, do
     const std::size_t count = delaysMs.size();
     for (std::size_t i = 0; i < count; ++i) {
         const double t = count == 1 ? firstT : firstT + (lastT - firstT) * static_cast<double>(i) / (count - 1);
-        frames.keyed(size, size, delaysMs[i], [&](cairo_t* cr) {
+        frames.keyed(size, size, scaled(delaysMs[i], DEATH_DELAY_SCALE), [&](cairo_t* cr) {
             drawShipBreakup(cr, shipIndex, t, 0xDEAD0000ULL + static_cast<std::uint64_t>(shipIndex));
         });
     }
+}
+
+void
+addDeathBurst(FrameSet& frames, int shipIndex, int count, int size, int delayMs, std::uint64_t seed)
+{
+    addBlast(frames, count, scaled(size, DEATH_BURST_SIZE_SCALE), scaled(delayMs, DEATH_DELAY_SCALE),
+             deathBlastStyle(shipIndex), seed);
 }
 
 void

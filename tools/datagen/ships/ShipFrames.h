@@ -19,6 +19,9 @@ int addHealthSurround(FrameSet& frames, int shipIndex);
 // The ship breaking apart: one frame per delay, progress spread from first to last.
 void addBreakup(FrameSet& frames, int shipIndex, const std::vector<int>& delaysMs, double firstT = 0.1,
                 double lastT = 0.95);
+// One of the bursts that go off around a dying ship, in the ship's death colours;
+// `size` and `delayMs` are scaled up to the larger, slower death blast.
+void addDeathBurst(FrameSet& frames, int shipIndex, int count, int size, int delayMs, std::uint64_t seed);
 // An explosion played over `count` frames in a square of `size` pixels.
 void addBlast(FrameSet& frames, int count, int size, int delayMs, const ExplosionStyle& style, std::uint64_t seed);
 // Frame `index` (from 0) of such an explosion, for runs that other ranges overlap part of.

@@ -251,7 +251,9 @@ paintShipSelectBackground(cairo_t* cr)
     for (int side = -1; side <= 1; side += 2) {
         const double centre = side * PORTRAIT_DX;
         const Colour player = side > 0 ? PLAYER1 : PLAYER2;
-        drawPanelPlate(cr, centre - 160.0, -352.0, 320.0, 690.0, 22.0, shade(player, 0.8), 0.8);
+        // Down to 352 below the middle: the eighth description line ends at 335, and
+        // the panel's border keeps clear of it.
+        drawPanelPlate(cr, centre - 160.0, -352.0, 320.0, 704.0, 22.0, shade(player, 0.8), 0.8);
         textCentred(cr, displayFace(), 16.0, side > 0 ? "PLAYER 1" : "PLAYER 2", centre, -336.0, player);
         cairo_rectangle(cr, centre - 150.0, 58.0, 300.0, 1.0);
         cairo_rectangle(cr, centre - 150.0, 190.0, 300.0, 1.0);

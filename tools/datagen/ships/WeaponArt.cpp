@@ -13,17 +13,25 @@
 namespace datagen {
 
 const ExplosionStyle FIRE_BLAST{hexColour(0xfff6c8), hexColour(0xff8a1e), hexColour(0x6a1a08), 10, 9};
-const ExplosionStyle PLASMA_BLAST{hexColour(0xf2ffff), hexColour(0x3fb8ff), hexColour(0x102a78), 10, 8};
-const ExplosionStyle ICE_BLAST{hexColour(0xffffff), hexColour(0x9fe6ff), hexColour(0x2a6a9a), 12, 7};
-const ExplosionStyle BIO_BLAST{hexColour(0xf0ffd0), hexColour(0x7dff4a), hexColour(0x3a1040), 8, 8};
-const ExplosionStyle PHANTOM_BLAST{hexColour(0xfff0ff), hexColour(0xb07cff), hexColour(0x2a0d4a), 8, 8};
-const ExplosionStyle SPARK_BLAST{hexColour(0xffffff), hexColour(0xffe04a), hexColour(0x6a4a08), 12, 5};
-const ExplosionStyle GOLD_BLAST{hexColour(0xfffbe0), hexColour(0xffc94a), hexColour(0x5a3a10), 10, 6};
+const ExplosionStyle PLASMA_BLAST{hexColour(0xf2ffff), hexColour(0x3fb8ff), hexColour(0x102a78), 10, 8,
+                                  BlastShape::STARBURST};
+const ExplosionStyle ICE_BLAST{hexColour(0xffffff), hexColour(0x9fe6ff), hexColour(0x2a6a9a), 12, 7,
+                               BlastShape::SHATTER};
+const ExplosionStyle BIO_BLAST{hexColour(0xf0ffd0), hexColour(0x7dff4a), hexColour(0x3a1040), 8, 8,
+                               BlastShape::SPLATTER};
+const ExplosionStyle PHANTOM_BLAST{hexColour(0xfff0ff), hexColour(0xb07cff), hexColour(0x2a0d4a), 8, 8,
+                                   BlastShape::RIPPLE};
+const ExplosionStyle SPARK_BLAST{hexColour(0xffffff), hexColour(0xffe04a), hexColour(0x6a4a08), 12, 5,
+                                 BlastShape::SHATTER};
+const ExplosionStyle GOLD_BLAST{hexColour(0xfffbe0), hexColour(0xffc94a), hexColour(0x5a3a10), 10, 6,
+                                BlastShape::STARBURST};
 
 namespace {
 
 constexpr int SHARD_COUNT = 7;
 constexpr double SHARD_REACH = 80.0;
+// The fireball at the heart of a ship's break-up.
+constexpr double BREAKUP_BLAST_RADIUS_PX = 40.0;
 
 void
 outlinedFill(cairo_t* cr, const Colour& colour, double outline = 1.0)
@@ -565,9 +573,18 @@ drawShipBreakup(cairo_t* cr, int shipIndex, double t, std::uint64_t seed)
                                 / SHARD_COUNT;
     }
     const double p = std::min(1.0, std::max(0.0, t));
+    const ExplosionStyle blast = deathBlastStyle(shipIndex);
+    // The shock front in the ship's engine colour, behind the flying wreck.
+    if (p > 0.04 && p < 0.5) {
+        const double k = (p - 0.04) / 0.46;
+        cairo_arc(cr, 0.0, 0.0, BREAKUP_BLAST_RADIUS_PX * (0.5 + 1.1 * k), 0.0, 2.0 * PI);
+        setColour(cr, mix(blast.core, style.glow, 0.3 + 0.5 * k));
+        cairo_set_line_width(cr, 4.0 * (1.0 - k) + 1.0);
+        cairo_stroke(cr);
+    }
     for (int i = 0; i < SHARD_COUNT; ++i) {
         const double mid = (bounds[i] + bounds[i + 1]) / 2.0;
-        const double distance = p * random.range(14.0, 26.0);
+        const double distance = p * random.range(22.0, 44.0);
         const double spin = p * random.range(-1.6, 1.6);
         const double shrink = 1.0 - 0.45 * p * p;
         const Point centre{8.0 * std::cos(mid), 8.0 * std::sin(mid)};
@@ -595,11 +612,11 @@ drawShipBreakup(cairo_t* cr, int shipIndex, double t, std::uint64_t seed)
     // Fires on the pieces and the blast at the heart of the wreck.
     for (int i = 0; i < SHARD_COUNT && p < 0.85; ++i) {
         const double mid = (bounds[i] + bounds[i + 1]) / 2.0;
-        const double distance = 8.0 + p * 18.0;
-        glow(cr, distance * std::cos(mid), distance * std::sin(mid), 5.0 * (1.0 - p) + 2.0, FIRE_BLAST.flame);
+        const double distance = 8.0 + p * 32.0;
+        glow(cr, distance * std::cos(mid), distance * std::sin(mid), 6.0 * (1.0 - p) + 2.0, blast.flame);
     }
-    if (p < 0.8) {
-        explosion(cr, 0.0, 0.0, 24.0, p * 1.25, FIRE_BLAST, seed ^ 0x5A5AU);
+    if (p < 0.9) {
+        explosion(cr, 0.0, 0.0, BREAKUP_BLAST_RADIUS_PX, p * 1.12, blast, seed ^ 0x5A5AU);
     }
 }
 
