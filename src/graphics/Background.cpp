@@ -6,6 +6,7 @@
 
 #include "base/ErrorLog.h"
 #include "graphics/GfxView.h"
+#include "graphics/ScreenUpdates.h"
 
 bool
 Background::load(const std::string& fileName, int /*width*/, int /*height*/, SDL_Surface* mainScreen)
@@ -46,5 +47,5 @@ Background::draw()
         return;
     }
     SDL_Rect destination{0, 0, 0, 0};
-    SDL_BlitSurface(image.get(), nullptr, screen, &destination);
+    blitToScreen(image.get(), nullptr, screen, &destination);
 }

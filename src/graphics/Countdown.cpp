@@ -28,6 +28,21 @@ constexpr float TURN2_END_MS = 1500.0f;
 constexpr float TURN3_END_MS = 1000.0f;
 constexpr float FADE_MS = 500.0f;
 
+// The turning pieces are drawn at whole multiples of this many degrees, and every
+// turned copy they can show is made once, before the countdown starts: turning the
+// large pieces anew each frame cost several times a frame of play. A quarter turn
+// in half a second moves this far each frame at 60 frames a second anyway.
+constexpr int TURN_STEP_DEG = 3;
+constexpr int QUARTER_TURN_STEPS = static_cast<int>(QUARTER_TURN_DEG) / TURN_STEP_DEG;
+constexpr int TURNING_PIECES[] = {TURN1_PIECE, TURN2_PIECE, TURN3_PIECE};
+
+// A turn in degrees as the angle its piece is drawn at.
+int
+steppedAngle(float turnDeg)
+{
+    return static_cast<int>(turnDeg) / TURN_STEP_DEG * TURN_STEP_DEG;
+}
+
 } // namespace
 
 void
@@ -42,6 +57,12 @@ Countdown::init(SDL_Surface* mainScreen, SDL_Surface* backgroundImage)
         piece.setFrame(PIECE_FRAMES[i]);
         piece.setLastFrame(PIECE_FRAMES[i]);
         piece.setAlpha(START_ALPHA);
+    }
+    frames.getRotated(PIECE_FRAMES[RIGHT_PIECE], RIGHT_PIECE_TURN_DEG);
+    for (int piece : TURNING_PIECES) {
+        for (int step = 0; step <= QUARTER_TURN_STEPS; ++step) {
+            frames.getRotated(PIECE_FRAMES[piece], step * TURN_STEP_DEG);
+        }
     }
     // Without this, a first frame too long to count down would draw the pieces
     // at their meeting places instead of where they start.
@@ -71,9 +92,9 @@ Countdown::draw(int x, int y)
     if (isFinalPieceShown()) {
         pieces[FINAL_PIECE].draw(x, y);
     }
-    pieces[TURN1_PIECE].drawRotated(x, y, static_cast<int>(turn1));
-    pieces[TURN2_PIECE].drawRotated(x, y, static_cast<int>(turn2));
-    pieces[TURN3_PIECE].drawRotated(x, y, static_cast<int>(turn3));
+    pieces[TURN1_PIECE].drawRotated(x, y, steppedAngle(turn1));
+    pieces[TURN2_PIECE].drawRotated(x, y, steppedAngle(turn2));
+    pieces[TURN3_PIECE].drawRotated(x, y, steppedAngle(turn3));
 }
 
 bool

@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include "graphics/ScreenUpdates.h"
+
 namespace {
 
 constexpr Uint8 FULL_INTENSITY = 255;
@@ -175,7 +177,7 @@ Font::blitText(SurfacePtr textImage, const std::string& text, int x, int y)
         return;
     }
     destination = SDL_Rect{toCorner(x), toCorner(y), 0, 0};
-    SDL_BlitSurface(textImage.get(), nullptr, screen, &destination);
+    blitToScreen(textImage.get(), nullptr, screen, &destination);
     recordTextBox(x, y, textImage->w, textImage->h, text);
 }
 

@@ -16,11 +16,12 @@
 // newest copy is always kept, however large).
 class RotationCache final {
 public:
-    // Per set. Under the SDL 2 compatibility layer, freeing a surface takes time in
-    // proportion to the live surfaces drawn to the same screen, so thousands of
-    // copies cost more than rotating some pictures again: a fight full of animated
-    // shots ran faster with 1024 than with 4096, a plain duel barely slower.
-    static constexpr std::size_t DEFAULT_MAX_ENTRIES = 1024;
+    // Per set: enough for a ship's idle and thrust frames and its shots' frames at
+    // every whole degree, so that in steady play nothing is turned twice. Under the
+    // SDL 2 compatibility layer freeing a surface takes time in proportion to the
+    // live surfaces drawn to the same screen, which makes eviction dear once a set
+    // holds thousands of copies; a set that stays within the bounds never evicts.
+    static constexpr std::size_t DEFAULT_MAX_ENTRIES = 4096;
     // Per set. A ship that turns, thrusts and fires for a minute draws about 45 MiB
     // of copies; beyond this bound the oldest make room.
     static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{32} << 20;

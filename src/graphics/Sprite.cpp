@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/ErrorLog.h"
+#include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
 
 namespace {
@@ -73,9 +74,9 @@ Sprite::erase()
             SDL_Rect area{toCorner(lastX), toCorner(lastY), toExtent(lastWidth), toExtent(lastHeight)};
             if (background != nullptr) {
                 SDL_Rect source = area;
-                SDL_BlitSurface(background, &source, screen, &area);
+                blitToScreen(background, &source, screen, &area);
             } else {
-                SDL_FillRect(screen, &area, BLACK_PIXEL);
+                fillOnScreen(screen, &area, BLACK_PIXEL);
             }
         }
         erased = true;
@@ -257,7 +258,7 @@ Sprite::blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, i
         return;
     }
     SDL_Rect destination{toCorner(left), toCorner(top), 0, 0};
-    SDL_BlitSurface(image, source, screen, &destination);
+    blitToScreen(image, source, screen, &destination);
     lastX = destination.x;
     lastY = destination.y;
     lastWidth = width;

@@ -5,6 +5,7 @@ set(SOURCES
   src/graphics/GfxView.cpp
   src/graphics/KeyedRotation.cpp
   src/graphics/RotationCache.cpp
+  src/graphics/ScreenUpdates.cpp
   src/graphics/Sprite.cpp
   src/graphics/SpriteBase.cpp
   src/graphics/SurfacePtr.cpp

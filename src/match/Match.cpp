@@ -82,7 +82,12 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     const int shipIndexes[PLAYER_COUNT] = {ship1, ship2};
     std::unique_ptr<Ship> ships[PLAYER_COUNT];
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        shipFrames[slot].load(content::ship(shipIndexes[slot]).animationFile, screen);
+        // Two pilots of the same ship share one set, and with it its turned copies.
+        const bool sharesFrames = slot == PLAYER2_SLOT && ship2 == ship1;
+        shipFramesOf[slot] = &shipFrames[sharesFrames ? PLAYER1_SLOT : slot];
+        if (!sharesFrames) {
+            shipFrames[slot].load(content::ship(shipIndexes[slot]).animationFile, screen);
+        }
         ships[slot] = ShipFactory::build(shipIndexes[slot]);
         shipList[slot] = ships[slot].get();
     }
@@ -107,7 +112,7 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     pilotMarkers.init(screen, background.getImage(), ship1 == ship2);
 
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        shipList[slot]->load(&shipFrames[slot], background.getImage(), &audio->effects, players::playerOf(slot));
+        shipList[slot]->load(shipFramesOf[slot], background.getImage(), &audio->effects, players::playerOf(slot));
     }
     registry.addShip(std::move(ships[PLAYER1_SLOT]));
     registry.addShip(std::move(ships[PLAYER2_SLOT]));
@@ -131,8 +136,11 @@ Match::run()
     // The whole backdrop is drawn once; after that every object restores only its own area.
     background.draw();
     SDL_Flip(screen);
+    // From here on only the rectangles each frame changed are shown.
+    updates.startRecording(screen);
 
     while (!leaveRequested && closingTime > 0.0f) {
+        noteUncoveredWindow();
         input.poll();
         leaveRequested = input.isQuit() || input.isEscape();
         paused = input.isPaused();
@@ -165,12 +173,13 @@ Match::run()
         }
 
         draw();
-        SDL_Flip(screen);
+        updates.present();
 
         currentTick = clock.ticks();
         dt = currentTick - previousTick;
         previousTick = currentTick;
     }
+    updates.stopRecording();
     audio->music.fadeOut(LEAVING_FADE_MS);
     return destroyedShip;
 }
@@ -224,6 +233,18 @@ Match::steerShip(Ship* ship, bool up, bool left, bool right, bool primary, bool 
     }
     if (special) {
         ship->fireSpecial();
+    }
+}
+
+void
+Match::noteUncoveredWindow()
+{
+    // A window uncovered or brought back shows whatever was there before until each
+    // part is shown again, so the next frame is shown whole.
+    SDL_PumpEvents();
+    SDL_Event event;
+    if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_VIDEOEXPOSEMASK | SDL_ACTIVEEVENTMASK) > 0) {
+        updates.addWholeScreen();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/Background.h"
 #include "graphics/Countdown.h"
 #include "graphics/Font.h"
+#include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
 #include "input/Input.h"
 #include "match/ObjectManager.h"
@@ -46,7 +47,11 @@ public:
     bool isSetUp() const { return setUp; }
     ObjectManager& getRegistry() { return registry; }
     Ship* getShip(int slot) const { return registry.getShip(slot); }
-    const SpriteBase& getShipFrames(int slot) const { return shipFrames[slot]; }
+    // The set a slot's ship is drawn from; both slots share one when they fly the same ship.
+    const SpriteBase& getShipFrames(int slot) const
+    {
+        return shipFramesOf[slot] != nullptr ? *shipFramesOf[slot] : shipFrames[slot];
+    }
     float getCountdownTime() const { return countdownTime; }
     float getClosingTime() const { return closingTime; }
     bool isPaused() const { return paused; }
@@ -62,6 +67,8 @@ private:
     // Applies the pilots' held controls to their ships.
     void steer();
     void steerShip(Ship* ship, bool up, bool left, bool right, bool primary, bool secondary, bool special);
+    // Makes the next frame be shown whole when the window was uncovered or brought back.
+    void noteUncoveredWindow();
     void draw();
 
     bool setUp = false;
@@ -70,12 +77,14 @@ private:
     Background background;
     ObjectManager registry;
     std::array<SpriteBase, PLAYER_COUNT> shipFrames;
+    std::array<SpriteBase*, PLAYER_COUNT> shipFramesOf{};
     SpriteBase hazardFrames;
     std::array<Ship*, PLAYER_COUNT> shipList{};
     Font font;
     Countdown countdown;
     PauseLabel pauseLabel;
     PilotMarkers pilotMarkers;
+    ScreenUpdates updates;
     AudioManager* audio = nullptr;
     FrameClock& clock;
     bool leaveRequested = false;

@@ -1,6 +1,8 @@
 // The pause word, drawn over the field and erased to the backdrop.
 #include "match/PauseLabel.h"
 
+#include "graphics/ScreenUpdates.h"
+
 namespace {
 
 constexpr Uint32 BLACK_PIXEL = 0;
@@ -30,9 +32,9 @@ PauseLabel::erase()
     }
     SDL_Rect source = area;
     if (background != nullptr) {
-        SDL_BlitSurface(background, &source, screen, &area);
+        blitToScreen(background, &source, screen, &area);
     } else {
-        SDL_FillRect(screen, &area, BLACK_PIXEL);
+        fillOnScreen(screen, &area, BLACK_PIXEL);
     }
     area = SDL_Rect{0, 0, 0, 0};
 }

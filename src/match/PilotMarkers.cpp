@@ -1,6 +1,7 @@
 // The pilots' chevrons under their ships.
 #include "match/PilotMarkers.h"
 
+#include "graphics/ScreenUpdates.h"
 #include "ships/PilotColours.h"
 
 namespace {
@@ -51,9 +52,9 @@ PilotMarkers::erase()
         }
         SDL_Rect source = area;
         if (background != nullptr) {
-            SDL_BlitSurface(background, &source, screen, &area);
+            blitToScreen(background, &source, screen, &area);
         } else {
-            SDL_FillRect(screen, &area, BLACK_PIXEL);
+            fillOnScreen(screen, &area, BLACK_PIXEL);
         }
         area = NOTHING;
     }
@@ -74,8 +75,8 @@ PilotMarkers::draw(int player, float x, float y, int shipHeightPx)
     for (int row = 0; row < ROWS; ++row) {
         SDL_Rect left = screenRect(centreX - row - side, top + row, STROKE_PX, 1);
         SDL_Rect right = screenRect(centreX + row, top + row, STROKE_PX, 1);
-        SDL_FillRect(screen, &left, pixel);
-        SDL_FillRect(screen, &right, pixel);
+        fillOnScreen(screen, &left, pixel);
+        fillOnScreen(screen, &right, pixel);
     }
     drawn[static_cast<std::size_t>(players::slotOf(player))] =
         screenRect(centreX - (ROWS - 1) - side, top, 2 * (ROWS - 1) + 2 * side + 1, ROWS);

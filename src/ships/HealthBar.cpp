@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/Player.h"
+#include "graphics/ScreenUpdates.h"
 #include "graphics/Sprite.h"
 #include "ships/PilotColours.h"
 
@@ -70,9 +71,9 @@ HealthBar::erase(const Sprite& sprite, int player, int areaWidth, int areaHeight
                                  SURROUND_HEIGHT_PX + 2 * FRAME_PX);
     SDL_Rect destination = source;
     if (SDL_Surface* background = sprite.getBackground()) {
-        SDL_BlitSurface(background, &source, screen, &destination);
+        blitToScreen(background, &source, screen, &destination);
     } else {
-        SDL_FillRect(screen, &destination, BLACK_PIXEL);
+        fillOnScreen(screen, &destination, BLACK_PIXEL);
     }
 }
 
@@ -89,7 +90,7 @@ HealthBar::draw(const Sprite& sprite, int player, int areaWidth, int areaHeight,
     drawFrame(screen, player, left, top);
     if (SDL_Surface* surround = sprite.getFrameImage(surroundFrame)) {
         SDL_Rect destination = screenRect(left, top, surround->w, surround->h);
-        SDL_BlitSurface(surround, nullptr, screen, &destination);
+        blitToScreen(surround, nullptr, screen, &destination);
     }
     if (hitPoints <= 0 || maxHitPoints <= 0) {
         return;
@@ -100,7 +101,7 @@ HealthBar::draw(const Sprite& sprite, int player, int areaWidth, int areaHeight,
     if (SDL_Surface* fill = sprite.getFrameImage(fillFrame)) {
         SDL_Rect source = screenRect(0, 0, width, FILL_HEIGHT_PX);
         SDL_Rect destination = screenRect(left + FILL_INSET_PX, top + FILL_INSET_PX, width, FILL_HEIGHT_PX);
-        SDL_BlitSurface(fill, &source, screen, &destination);
+        blitToScreen(fill, &source, screen, &destination);
     }
 }
 
@@ -122,6 +123,6 @@ HealthBar::drawFrame(SDL_Surface* screen, int player, int left, int top)
         screenRect(left + SURROUND_WIDTH_PX, top, FRAME_PX, SURROUND_HEIGHT_PX),
     };
     for (SDL_Rect& side : sides) {
-        SDL_FillRect(screen, &side, pixel);
+        fillOnScreen(screen, &side, pixel);
     }
 }

@@ -3,6 +3,7 @@ set(SOURCES
   tests/graphics/CountdownTest.cpp
   tests/graphics/FontTest.cpp
   tests/graphics/RotationCacheTest.cpp
+  tests/graphics/ScreenUpdatesTest.cpp
   tests/graphics/SharedRotationTest.cpp
   tests/graphics/SpriteBaseTest.cpp
   tests/graphics/SpriteTest.cpp

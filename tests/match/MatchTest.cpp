@@ -232,7 +232,7 @@ TEST(MatchSetup, RefusesLevelsAndShipsOutsideTheTables)
     }
 }
 
-TEST_F(MatchTest, SetupPlacesTwoHelixesEachWithItsOwnAnimationSet)
+TEST_F(MatchTest, SetupPlacesTwoHelixesDrawnFromOneAnimationSet)
 {
     Match match;
     ASSERT_TRUE(setUpHelixes(match));
@@ -257,7 +257,7 @@ TEST_F(MatchTest, SetupPlacesTwoHelixesEachWithItsOwnAnimationSet)
         EXPECT_EQ(ship->getSprite().getBase(), &match.getShipFrames(slot));
         EXPECT_EQ(match.getShipFrames(slot).getFrameCount(), 24);
     }
-    EXPECT_NE(&match.getShipFrames(0), &match.getShipFrames(1));
+    EXPECT_EQ(&match.getShipFrames(0), &match.getShipFrames(1)) << "a mirror match draws both ships from one set";
     EXPECT_TRUE(dir.logMessages().empty());
 
     Ship* first = match.getShip(0);

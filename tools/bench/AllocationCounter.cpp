@@ -196,4 +196,10 @@ stop()
     return count;
 }
 
+std::uint64_t
+sinceStart()
+{
+    return count;
+}
+
 } // namespace allocations

@@ -10,5 +10,7 @@ namespace allocations {
 void start();
 // Switches counting off and returns the number of allocations since start().
 std::uint64_t stop();
+// The number of allocations since start(), counting on.
+std::uint64_t sinceStart();
 
 } // namespace allocations

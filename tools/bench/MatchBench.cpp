@@ -1,8 +1,11 @@
-// Headless scripted fights at a fixed frame time: match setup time, frame times,
-// peak memory and the heap allocations of the match loop, set against the cost of
-// one full-screen blit of the sector background. Run it from the runnable folder.
+// Scripted fights at a fixed frame time: match setup time, frame times, the time
+// spent showing frames, peak memory and the heap allocations of the match loop, set
+// against the cost of one full-screen blit of the sector background. Headless on
+// SDL's dummy driver; with DISPLAY set, also on that X server, unpaced and paced.
+// Run it from the runnable folder.
 #include <SDL.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "graphics/Background.h"
+#include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
@@ -33,10 +37,20 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr const char* REQUIRED_DATA = "Data/Ships/Helix/Helix.dat";
 constexpr float FRAME_MS = 16.0f;
 constexpr int FIGHT_FRAMES = 3000;
+// A paced fight runs in real time, so it is kept shorter.
+constexpr int PACED_FIGHT_FRAMES = 600;
+// Allocations are also counted from this many frames of play on, when every picture
+// a fight shows in its first seconds has been prepared.
+constexpr int WARM_UP_PLAY_FRAMES = static_cast<int>(2000.0f / FRAME_MS);
+constexpr double PERCENT = 100.0;
 constexpr int BLIT_REPEATS = 300;
 // Hits still land, detonate and explode, but nobody dies, so every run lasts as long.
 constexpr float INVULNERABLE_MS = 1.0e9f;
 constexpr double PERCENTILE_99 = 0.99;
+
+// Where the frames go: SDL's dummy driver (nothing is shown) or the X server named
+// by DISPLAY, with the loop running flat out or paced as the game runs it.
+enum class Display { DUMMY, X_SERVER, X_SERVER_PACED };
 
 // One fight: the same ship for both pilots in one sector at one resolution.
 struct Scenario {
@@ -44,14 +58,30 @@ struct Scenario {
     int height;
     int level;
     int ship;
+    Display display = Display::DUMMY;
 };
+
+const char*
+displayName(Display display)
+{
+    switch (display) {
+    case Display::X_SERVER:
+        return ", X server, unpaced";
+    case Display::X_SERVER_PACED:
+        return ", X server, paced";
+    case Display::DUMMY:
+        break;
+    }
+    return "";
+}
 
 constexpr int DEFAULT_WIDTH = 1024;
 constexpr int DEFAULT_HEIGHT = 768;
 
 // Helix against Helix in the Loren Galaxy at two resolutions; then, at the default
 // resolution, every ship against itself there and Helix against Helix in every
-// hazard sector.
+// hazard sector; last, when an X display is at hand, Helix against Helix at
+// 1440x900 on it, unpaced and paced.
 std::vector<Scenario>
 scenarios()
 {
@@ -65,6 +95,12 @@ scenarios()
     for (const content::SectorRow& sector : content::SECTORS) {
         if (sector.hazardFile != nullptr) {
             list.push_back({DEFAULT_WIDTH, DEFAULT_HEIGHT, sector.id, content::HELIX});
+        }
+    }
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+        for (Display shown : {Display::X_SERVER, Display::X_SERVER_PACED}) {
+            list.push_back({1440, 900, content::LOREN_GALAXY, content::HELIX, shown});
         }
     }
     return list;
@@ -81,14 +117,33 @@ toMs(SteadyClock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+double
+cpuMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
 // CPU time of the calling thread in ms: unlike wall-clock time it leaves out the
 // time the game waited for a processor on a busy machine.
 double
 threadCpuMs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// CPU time of the whole process, every thread of the multimedia layer included.
+double
+processCpuMs()
+{
+    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double
+presentMs()
+{
+    return static_cast<double>(ScreenUpdates::getPresentMicroseconds()) / 1000.0;
 }
 
 void
@@ -102,35 +157,49 @@ pushKey(SDLKey key, bool down)
     SDL_PushEvent(&event);
 }
 
-// Hands the match a fixed frame time and records how long each frame really took,
-// in wall-clock and in CPU time, and whether it was a countdown frame; after the
-// scripted number of frames it presses Escape, which ends the match. Replacing ticks()
-// also leaves out the pacing, so frames follow each other as fast as they are made.
+// Unpaced, hands the match a fixed frame time, so frames follow each other as fast
+// as they are made; paced, keeps the game's own pace and real time. Records how long
+// each frame really took, in wall-clock and in CPU time, how long showing it took,
+// and whether it was a countdown frame; after the scripted number of frames it
+// presses Escape, which ends the match.
 class BenchClock final : public FrameClock {
 public:
     struct Frame {
         double wallMs;
         double cpuMs;
+        double presentMs;
         bool countdown;
     };
 
-    BenchClock() { frames.reserve(FIGHT_FRAMES + 2); }
+    BenchClock(bool pacedLikeTheGame, int framesToRun)
+        : paced(pacedLikeTheGame)
+        , frameCount(framesToRun)
+    {
+        frames.reserve(static_cast<std::size_t>(framesToRun) + 2);
+    }
 
     float ticks() override
     {
+        const float gameNow = paced ? FrameClock::ticks() : (gameMs += FRAME_MS);
         const SteadyClock::time_point now = SteadyClock::now();
         const double cpuNow = threadCpuMs();
+        const double presentNow = presentMs();
         if (match != nullptr) {
-            frames.push_back({toMs(now - frameStart), cpuNow - frameCpuStart, countdownBefore > 0.0f});
+            const bool countdown = countdownBefore > 0.0f;
+            frames.push_back({toMs(now - frameStart), cpuNow - frameCpuStart, presentNow - framePresentStart,
+                              countdown});
             countdownBefore = match->getCountdownTime();
-            if (static_cast<int>(frames.size()) == FIGHT_FRAMES) {
+            if (!countdown && ++playFrames == WARM_UP_PLAY_FRAMES) {
+                allocationsWhenWarm = allocations::sinceStart();
+            }
+            if (static_cast<int>(frames.size()) == frameCount) {
                 pushKey(SDLK_ESCAPE, true);
             }
         }
         frameStart = now;
         frameCpuStart = cpuNow;
-        gameMs += FRAME_MS;
-        return gameMs;
+        framePresentStart = presentNow;
+        return gameNow;
     }
 
     // The first frame of timedMatch is timed from here.
@@ -140,16 +209,24 @@ public:
         countdownBefore = match->getCountdownTime();
         frameStart = SteadyClock::now();
         frameCpuStart = threadCpuMs();
+        framePresentStart = presentMs();
     }
 
     const std::vector<Frame>& getFrames() const { return frames; }
+    // The loop's allocation count when the warm-up ended (0 if it never did).
+    std::uint64_t getAllocationsWhenWarm() const { return allocationsWhenWarm; }
 
 private:
+    const bool paced;
+    const int frameCount;
     const Match* match = nullptr;
     float countdownBefore = 0.0f;
     float gameMs = 0.0f;
+    int playFrames = 0;
+    std::uint64_t allocationsWhenWarm = 0;
     SteadyClock::time_point frameStart;
     double frameCpuStart = 0.0;
+    double framePresentStart = 0.0;
     std::vector<Frame> frames;
 };
 
@@ -214,6 +291,8 @@ runScenario(const Scenario& scenario)
     std::ofstream(settingsFile) << "Fullscreen: 0\nResX: " << scenario.width << "\nResY: " << scenario.height
                                 << "\nMusic: 0\nSound: 0\nRendering: S\n";
     resetPeakMemory();
+    setenv("SDL_VIDEODRIVER", scenario.display == Display::DUMMY ? "dummy" : "x11", 1);
+    const bool paced = scenario.display == Display::X_SERVER_PACED;
 
     Settings settings;
     if (!settings.load(settingsFile.c_str())) {
@@ -224,11 +303,13 @@ runScenario(const Scenario& scenario)
     double setupMs = 0.0;
     double blitMs = 0.0;
     std::uint64_t loopAllocations = 0;
+    std::uint64_t warmAllocations = 0;
     std::uint64_t loopRotations = 0;
+    double processCpuShare = 0.0;
     std::vector<BenchClock::Frame> frames;
     {
         AudioManager audio;
-        BenchClock clock;
+        BenchClock clock(paced, paced ? PACED_FIGHT_FRAMES : FIGHT_FRAMES);
         Match match(clock);
         const SteadyClock::time_point setupStart = SteadyClock::now();
         const bool ready = match.setup(&settings, &audio, scenario.level, scenario.ship, scenario.ship);
@@ -247,9 +328,14 @@ runScenario(const Scenario& scenario)
 
         clock.begin(match);
         const std::uint64_t rotationsBefore = SpriteBase::getRotationsMade();
+        const SteadyClock::time_point loopStart = SteadyClock::now();
+        const double loopCpuStart = processCpuMs();
         allocations::start();
         match.run();
         loopAllocations = allocations::stop();
+        processCpuShare = (processCpuMs() - loopCpuStart) / toMs(SteadyClock::now() - loopStart);
+        const std::uint64_t whenWarm = clock.getAllocationsWhenWarm();
+        warmAllocations = whenWarm > 0 ? loopAllocations - whenWarm : loopAllocations;
         loopRotations = SpriteBase::getRotationsMade() - rotationsBefore;
         frames = clock.getFrames();
         blitMs = backgroundBlitMs(settings.getScreen(), content::sector(scenario.level).backgroundFile, scenario.width,
@@ -261,10 +347,12 @@ runScenario(const Scenario& scenario)
     std::vector<double> cpuMs;
     std::vector<double> playCpuMs;
     std::vector<double> countdownCpuMs;
+    std::vector<double> presentFrameMs;
     double totalMs = 0.0;
     for (const BenchClock::Frame& frame : frames) {
         wallMs.push_back(frame.wallMs);
         cpuMs.push_back(frame.cpuMs);
+        presentFrameMs.push_back(frame.presentMs);
         (frame.countdown ? countdownCpuMs : playCpuMs).push_back(frame.cpuMs);
         totalMs += frame.wallMs;
     }
@@ -273,10 +361,10 @@ runScenario(const Scenario& scenario)
         std::printf("  %-26s %9.3f %9.3f %9.3f\n", name, percentile(values, 0.5), percentile(values, PERCENTILE_99),
                     percentile(values, 1.0));
     };
-    std::printf("%s against itself in %s, %dx%d: %zu frames of %.0f ms game time (%zu countdown, %zu play)\n",
+    std::printf("%s against itself in %s, %dx%d%s: %zu frames of %s game time (%zu countdown, %zu play)\n",
                 content::ship(scenario.ship).displayName, content::sector(scenario.level).name, scenario.width,
-                scenario.height, frames.size(), static_cast<double>(FRAME_MS), countdownCpuMs.size(),
-                playCpuMs.size());
+                scenario.height, displayName(scenario.display), frames.size(), paced ? "real" : "16 ms",
+                countdownCpuMs.size(), playCpuMs.size());
     std::printf("  match setup                %9.1f ms\n", setupMs);
     std::printf("  frames per second          %9.0f\n", static_cast<double>(frames.size()) / (totalMs / 1000.0));
     std::printf("  frame time (ms)               median      99th   maximum\n");
@@ -284,11 +372,14 @@ runScenario(const Scenario& scenario)
     row("all frames, CPU", cpuMs);
     row("play frames, CPU", playCpuMs);
     row("countdown frames, CPU", countdownCpuMs);
+    row("showing the frame", presentFrameMs);
     std::printf("  peak resident memory       %9.1f MiB\n", peakMemoryMiB());
     std::printf("  heap allocations in loop   %9llu\n", static_cast<unsigned long long>(loopAllocations));
+    std::printf("    after 2 s of play        %9llu\n", static_cast<unsigned long long>(warmAllocations));
     std::printf("  pictures rotated in loop   %9llu\n", static_cast<unsigned long long>(loopRotations));
     std::printf("  background blit            %9.3f ms\n", blitMs);
     std::printf("  median frame / blit        %9.2f x\n", blitMs > 0.0 ? median / blitMs : 0.0);
+    std::printf("  process CPU / wall clock   %9.1f %%\n", processCpuShare * PERCENT);
     return true;
 }
 
@@ -311,7 +402,6 @@ main(int argc, char** argv)
         std::fprintf(stderr, "Run the benchmark from the runnable folder: %s is missing here.\n", REQUIRED_DATA);
         return EXIT_FAILURE;
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::printf("Both pilots turning, thrusting and firing everything, invulnerable so every fight lasts as long.\n");
     bool ok = true;
