@@ -46,6 +46,8 @@ Game::run()
         int level = 0;
         int firstShip = 0;
         int secondShip = 0;
+        PilotKind firstPilot = PilotKind::PERSON;
+        PilotKind secondPilot = PilotKind::PERSON;
         {
             LoadingScreen loading;
             loading.init(settings.getScreen());
@@ -61,12 +63,14 @@ Game::run()
             level = menus->getLevelSelectMenu().getLevel();
             firstShip = menus->getShipSelectMenu().getPlayer1Ship();
             secondShip = menus->getShipSelectMenu().getPlayer2Ship();
+            firstPilot = menus->getShipSelectMenu().getPlayer1Pilot();
+            secondPilot = menus->getShipSelectMenu().getPlayer2Pilot();
             // The screens go first, then the loading screen at the end of this block.
             current = nullptr;
             menus.reset();
         }
         if (state == SCREEN_START_MATCH) {
-            playMatch(level, firstShip, secondShip);
+            playMatch(level, firstShip, secondShip, firstPilot, secondPilot);
             state = SCREEN_MAIN_MENU;
         }
         firstPass = false;
@@ -174,11 +178,11 @@ Game::runMenus(MenuSet& menus)
 }
 
 void
-Game::playMatch(int level, int firstShip, int secondShip)
+Game::playMatch(int level, int firstShip, int secondShip, PilotKind firstPilot, PilotKind secondPilot)
 {
     // A match holds every object of the fight; it lives on the heap, not the stack.
     auto match = std::make_unique<Match>();
-    if (match->setup(&settings, &audio, level, firstShip, secondShip)) {
+    if (match->setup(&settings, &audio, level, firstShip, secondShip, firstPilot, secondPilot)) {
         match->run();
     }
 }

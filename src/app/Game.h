@@ -2,6 +2,8 @@
 // moves between screens by their codes, and the matches started from it.
 #pragma once
 
+#include "input/Pilot.h"
+
 class AudioManager;
 class BaseMenu;
 class MenuSet;
@@ -32,7 +34,7 @@ public:
 
 private:
     void runMenus(MenuSet& menus);
-    void playMatch(int level, int firstShip, int secondShip);
+    void playMatch(int level, int firstShip, int secondShip, PilotKind firstPilot, PilotKind secondPilot);
 
     Settings& settings;
     AudioManager& audio;

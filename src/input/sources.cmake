@@ -1,3 +1,6 @@
 set(SOURCES
+  src/input/ComputerPilot.cpp
   src/input/Input.cpp
+  src/input/KeyboardPilot.cpp
+  src/input/PilotMath.cpp
 )

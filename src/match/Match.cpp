@@ -12,6 +12,8 @@
 #include "base/ToString.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
+#include "input/ComputerPilot.h"
+#include "input/KeyboardPilot.h"
 #include "match/FrameClock.h"
 #include "match/SectorFactory.h"
 #include "match/ShipFactory.h"
@@ -64,7 +66,8 @@ Match::Match(FrameClock& frameClock)
 Match::~Match() = default;
 
 bool
-Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2)
+Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2, PilotKind pilot1,
+             PilotKind pilot2)
 {
     if (setUp) {
         return true;
@@ -123,7 +126,24 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     shipList[PLAYER2_SLOT]->setY(START_Y_SHARE * static_cast<float>(height));
     shipList[PLAYER1_SLOT]->setTarget(shipList[PLAYER2_SLOT]->xRef(), shipList[PLAYER2_SLOT]->yRef());
     shipList[PLAYER2_SLOT]->setTarget(shipList[PLAYER1_SLOT]->xRef(), shipList[PLAYER1_SLOT]->yRef());
+
+    const PilotKind seats[PLAYER_COUNT] = {pilot1, pilot2};
+    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
+        if (seats[slot] == PilotKind::COMPUTER) {
+            pilots[slot] = std::make_unique<ComputerPilot>(registry, slot);
+        } else {
+            pilots[slot] = std::make_unique<KeyboardPilot>(input, slot);
+        }
+    }
     return true;
+}
+
+void
+Match::handOver(int slot, std::unique_ptr<Pilot> pilot)
+{
+    if (setUp && slot >= 0 && slot < PLAYER_COUNT && pilot) {
+        pilots[slot] = std::move(pilot);
+    }
 }
 
 int
@@ -204,34 +224,36 @@ Match::isPlayable(int level, int ship1, int ship2)
 void
 Match::steer()
 {
-    steerShip(registry.getShip(PLAYER1_SLOT), input.isP1Up(), input.isP1Left(), input.isP1Right(),
-              input.isP1Primary(), input.isP1Secondary(), input.isP1Special());
-    steerShip(registry.getShip(PLAYER2_SLOT), input.isP2Up(), input.isP2Left(), input.isP2Right(),
-              input.isP2Primary(), input.isP2Secondary(), input.isP2Special());
+    // Player 1's pilot decides and acts first, as the keys always did.
+    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
+        if (pilots[slot]) {
+            steerShip(registry.getShip(slot), pilots[slot]->controls(dt));
+        }
+    }
 }
 
 void
-Match::steerShip(Ship* ship, bool up, bool left, bool right, bool primary, bool secondary, bool special)
+Match::steerShip(Ship* ship, const PilotControls& held)
 {
     if (ship == nullptr) {
         return;
     }
-    if (up) {
+    if (held.thrust) {
         ship->thrust();
     }
-    if (left) {
+    if (held.left) {
         ship->turnLeft();
     }
-    if (right) {
+    if (held.right) {
         ship->turnRight();
     }
-    if (primary) {
+    if (held.primary) {
         ship->firePrimary();
     }
-    if (secondary) {
+    if (held.secondary) {
         ship->fireSecondary();
     }
-    if (special) {
+    if (held.special) {
         ship->fireSpecial();
     }
 }

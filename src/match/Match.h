@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/Player.h"
@@ -12,6 +13,7 @@
 #include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
 #include "input/Input.h"
+#include "input/Pilot.h"
 #include "match/ObjectManager.h"
 #include "match/PauseLabel.h"
 #include "match/PilotMarkers.h"
@@ -35,14 +37,23 @@ public:
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
-    // Builds the fight: the two ships of the chosen ship indexes in the chosen sector.
+    // Builds the fight: the two ships of the chosen ship indexes in the chosen sector,
+    // each seat flown by a person (its player's keys) or the computer.
     // A choice that cannot be played is logged and refused (false, nothing built); a
     // second call after a successful one does nothing and returns true.
-    bool setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2);
+    bool setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2,
+               PilotKind pilot1 = PilotKind::PERSON, PilotKind pilot2 = PilotKind::PERSON);
+    // Gives a seat of a set-up match another pilot before the fight starts (a tool's
+    // own pilot, say). Ignored before setup or for a slot outside the match.
+    void handOver(int slot, std::unique_ptr<Pilot> pilot);
     // Plays the countdown and the fight until the closing time after a ship's death
     // has run out, or until Escape or a close request. Returns the index of the
     // destroyed ship, -1 when the players left before one was destroyed.
     int run();
+
+    // One frame of a pilot's controls on a ship (nothing for null): thrust, the turns,
+    // then the three fire gates.
+    static void steerShip(Ship* ship, const PilotControls& held);
 
     bool isSetUp() const { return setUp; }
     ObjectManager& getRegistry() { return registry; }
@@ -64,9 +75,8 @@ private:
     // Logs and refuses a level or ship index outside the tables.
     static bool isPlayable(int level, int ship1, int ship2);
 
-    // Applies the pilots' held controls to their ships.
+    // Applies each seat's pilot's controls to its ship.
     void steer();
-    void steerShip(Ship* ship, bool up, bool left, bool right, bool primary, bool secondary, bool special);
     // Makes the next frame be shown whole when the window was uncovered or brought back.
     void noteUncoveredWindow();
     void draw();
@@ -80,6 +90,8 @@ private:
     std::array<SpriteBase*, PLAYER_COUNT> shipFramesOf{};
     SpriteBase hazardFrames;
     std::array<Ship*, PLAYER_COUNT> shipList{};
+    // Built in setup; they read the input and the registry above.
+    std::array<std::unique_ptr<Pilot>, PLAYER_COUNT> pilots;
     Font font;
     Countdown countdown;
     PauseLabel pauseLabel;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* ANIMATION_FILE = "Data/Menu/ShipSelect/ShipSelectMenu.dat";
 constexpr int SPRITE_ENTRIES = 31;
-constexpr int TEXT_ENTRIES = 38;
+constexpr int TEXT_ENTRIES = 40;
 
 constexpr int BACKGROUND_ENTRY = 0;
 constexpr int FIRST_ICON_ENTRY = 3;
@@ -86,6 +86,12 @@ constexpr std::array<PilotLayout, 2> LAYOUTS{{
     {2, 15, 17, 19, 0, 1, 7, 16, 22, 344, 340, 310, 202, 315, 345, 26, 31, 38, 2, 0, "P1 Ship Name"},
     {1, 16, 18, 25, 8, 9, 15, 19, 30, -344, -345, -375, -482, -370, -340, 32, 37, 39, 5, 2, "P2 Ship Name"},
 }};
+
+// "Computer" under the ship's name while the seat is handed over: player 1's label,
+// then player 2's.
+constexpr std::array<int, 2> COMPUTER_LABELS{38, 39};
+constexpr const char* COMPUTER_TEXT = "Computer";
+constexpr int COMPUTER_OFFSET_Y_PX = NAME_OFFSET_Y_PX + LINE_PITCH_PX;
 
 constexpr int PLAYER_1_START_CELL = 2;
 constexpr int PLAYER_2_START_CELL = 0;
@@ -172,6 +178,7 @@ ShipSelectMenu::update(float elapsedMs)
     readKeys();
     p1Cursor.update(elapsedMs);
     p2Cursor.update(elapsedMs);
+    confirmComputerSeats();
     showShip(PLAYER_1);
     showShip(PLAYER_2);
     for (std::size_t player = 0; player < PLAYER_COUNT; ++player) {
@@ -179,6 +186,10 @@ ShipSelectMenu::update(float elapsedMs)
         const int cell = pilots[player].choice;
         placeSprite(at.markEntry, cellX(cell), cellY(cell));
         placeSprite(at.cursorEntry, cellX(cell), cellY(cell));
+        const int computerLabel = COMPUTER_LABELS[player];
+        setLabel(computerLabel, COMPUTER_TEXT, 0.0f, static_cast<float>(getScreenHeight() / 2 + COMPUTER_OFFSET_Y_PX));
+        centreLabelOn(computerLabel, getScreenWidth() / 2 + at.nameOffsetX);
+        textEntry(computerLabel).visible = pilots[player].computer;
     }
     if (pilots[PLAYER_1].ready && pilots[PLAYER_2].ready) {
         setState(SCREEN_LEVEL_SELECT);
@@ -216,6 +227,12 @@ ShipSelectMenu::readKeys()
     if (keys.isP2Secondary()) {
         toggleReady(PLAYER_2);
     }
+    if (keys.isP1Primary()) {
+        toggleComputer(PLAYER_1);
+    }
+    if (keys.isP2Primary()) {
+        toggleComputer(PLAYER_2);
+    }
     move(PLAYER_1, keys.isP1Up(), keys.isP1Down(), keys.isP1Left(), keys.isP1Right());
     move(PLAYER_2, keys.isP2Up(), keys.isP2Down(), keys.isP2Left(), keys.isP2Right());
 }
@@ -223,9 +240,43 @@ ShipSelectMenu::readKeys()
 void
 ShipSelectMenu::toggleReady(std::size_t player)
 {
+    setReady(player, !pilots[player].ready);
+}
+
+void
+ShipSelectMenu::setReady(std::size_t player, bool ready)
+{
+    pilots[player].ready = ready;
+    setSpriteAlpha(LAYOUTS[player].markEntry, ready ? MARK_READY_ALPHA : 0);
+}
+
+void
+ShipSelectMenu::toggleComputer(std::size_t player)
+{
+    // A seat that has confirmed keeps its pilot.
     Pilot& pilot = pilots[player];
-    pilot.ready = !pilot.ready;
-    setSpriteAlpha(LAYOUTS[player].markEntry, pilot.ready ? MARK_READY_ALPHA : 0);
+    if (!pilot.ready) {
+        pilot.computer = !pilot.computer;
+    }
+}
+
+void
+ShipSelectMenu::confirmComputerSeats()
+{
+    bool anyReady = false;
+    bool peopleReady = true;
+    for (const Pilot& pilot : pilots) {
+        anyReady = anyReady || pilot.ready;
+        peopleReady = peopleReady && (pilot.ready || pilot.computer);
+    }
+    if (!anyReady || !peopleReady) {
+        return;
+    }
+    for (std::size_t player = 0; player < PLAYER_COUNT; ++player) {
+        if (pilots[player].computer && !pilots[player].ready) {
+            setReady(player, true);
+        }
+    }
 }
 
 void

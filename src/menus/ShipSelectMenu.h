@@ -6,6 +6,7 @@
 
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBase.h"
+#include "input/Pilot.h"
 #include "menus/BaseMenu.h"
 #include "content/ShipTable.h"
 
@@ -18,6 +19,8 @@ private:
     struct Pilot {
         std::int32_t choice;
         bool ready;
+        // The seat is handed to the computer.
+        bool computer = false;
     };
 
     static constexpr std::size_t PLAYER_1 = 0;
@@ -39,10 +42,22 @@ public:
     int getPlayer2Ship() const { return pilots[PLAYER_2].choice; }
     bool isPlayer1Ready() const { return pilots[PLAYER_1].ready; }
     bool isPlayer2Ready() const { return pilots[PLAYER_2].ready; }
+    // Who flies each seat: a player's primary-weapon key hands his seat to the
+    // computer and back. A computer's seat confirms itself once the people have.
+    PilotKind getPlayer1Pilot() const { return kindOf(PLAYER_1); }
+    PilotKind getPlayer2Pilot() const { return kindOf(PLAYER_2); }
 
 private:
     void readKeys();
     void toggleReady(std::size_t player);
+    void setReady(std::size_t player, bool ready);
+    void toggleComputer(std::size_t player);
+    // Once a seat has confirmed and every person's seat is ready, so are the computer's.
+    void confirmComputerSeats();
+    PilotKind kindOf(std::size_t player) const
+    {
+        return pilots[player].computer ? PilotKind::COMPUTER : PilotKind::PERSON;
+    }
     void move(std::size_t player, bool up, bool down, bool left, bool right);
     void showShip(std::size_t player);
     void setRatingBars(std::size_t player, const content::ShipRow& ship);

@@ -4,6 +4,8 @@
 
 #include "content/frames/BladeFrames.h"
 #include "weapons/Ninjastar.h"
+#include "weapons/StraightShotTable.h"
+#include "weapons/MissileTable.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ constexpr int NINJASTAR_COUNT = 15;
 constexpr float CONTRACT_MS = 4000.0f;
 // The folded shell, idle or thrusting; its size is the ship's collision box meanwhile.
 constexpr ShipPose CONTRACTED_POSE{blade::CONTRACTED, blade::CONTRACTED};
+
+// For the computer pilot: it fights up close, dashing through the opponent (the
+// blades land on the stretch crossed) and throwing shuriken at arm's length.
+constexpr float PILOT_RANGE_PX = 160.0f;
+constexpr float DASH_REACH_PX = 230.0f;
+constexpr float DASH_CONE_DEG = 12.0f;
+constexpr float SHURIKEN_REACH_PX = 220.0f;
+constexpr float SHURIKEN_CONE_DEG = 15.0f;
 
 } // namespace
 
@@ -67,4 +77,14 @@ Blade::afterUpdate(float frameMs)
         contracted = false;
         restorePoseFromStart();
     }
+}
+
+PilotHints
+Blade::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(0.0f, DASH_REACH_PX, DASH_CONE_DEG))
+        .secondWeapon(WeaponHint().attack(missiles::NINJASTAR.speed, SHURIKEN_REACH_PX, SHURIKEN_CONE_DEG))
+        .thirdWeapon(WeaponHint().when(contracted ? WeaponUse::NEVER : WeaponUse::DEFEND));
 }

@@ -10,6 +10,8 @@ class Blade final : public DashShip {
 public:
     Blade();
 
+    PilotHints pilotHints() const override;
+
     // The Contract is in force: the ship shows its folded shell and takes no damage.
     bool isContracted() const { return contracted; }
 

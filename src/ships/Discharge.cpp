@@ -89,6 +89,14 @@ startGlow(Sprite& glow, SpriteBase* frames, SDL_Surface* background, FrameRange 
     glow.setLastFrame(range.last);
 }
 
+// For the computer pilot: the laser charged while the opponent is about and let go
+// on it, spheres for a pursuer, the conduit whenever the opponent is in reach.
+constexpr float PILOT_RANGE_PX = 500.0f;
+constexpr float LASER_REACH_PX = 1600.0f;
+constexpr float LASER_CONE_DEG = 3.0f;
+constexpr float SPHERE_REACH_PX = 500.0f;
+constexpr float CONDUIT_REACH_PX = 800.0f;
+
 } // namespace
 
 Discharge::Discharge()
@@ -282,4 +290,14 @@ Discharge::fireConduit(float frameMs)
     }
     launchFrom(blades, x, y, aim);
     conduitTimer = gap * CONDUIT_MS_PER_PX;
+}
+
+PilotHints
+Discharge::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(0.0f, LASER_REACH_PX, LASER_CONE_DEG).releasedToFire())
+        .secondWeapon(WeaponHint().within(WeaponUse::BEHIND, SPHERE_REACH_PX))
+        .thirdWeapon(conduitActive ? WeaponHint() : WeaponHint().within(WeaponUse::NEAR, CONDUIT_REACH_PX));
 }

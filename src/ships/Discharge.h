@@ -21,6 +21,8 @@ public:
 
     Discharge();
 
+    PilotHints pilotHints() const override;
+
     float getBeamHold() const { return beamHold; }
     bool isConduitActive() const { return conduitActive; }
     float getConduitTimer() const { return conduitTimer; }

@@ -6,6 +6,7 @@
 #include "content/frames/HelixFrames.h"
 #include "weapons/IceBeam.h"
 #include "weapons/LaserBolt.h"
+#include "weapons/StraightShotTable.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ constexpr float TRACE_DURATION_MS = 4000.0f;
 constexpr float BOLT_OFFSET_PX = 10.0f;
 // The steering marker is drawn this far ahead along the steering direction.
 constexpr float MARKER_DISTANCE_PX = 50.0f;
+
+// For the computer pilot: bolts and ice from middle distance, and the tracing
+// switched on whenever the opponent is in reach.
+constexpr float PILOT_RANGE_PX = 400.0f;
+constexpr float BOLT_REACH_PX = 900.0f;
+constexpr float ICE_REACH_PX = 700.0f;
+constexpr float AIM_CONE_DEG = 5.0f;
+constexpr float TRACE_REACH_PX = 700.0f;
 
 } // namespace
 
@@ -138,4 +147,17 @@ void
 Helix::refreshFacing()
 {
     angle = traceTimer > 0.0f ? traceAngle : steerAngle;
+}
+
+PilotHints
+Helix::pilotHints() const
+{
+    PilotHints hints = PilotHints()
+                           .range(PILOT_RANGE_PX)
+                           .firstWeapon(WeaponHint().attack(straight_shots::LASER_BOLT.speed, BOLT_REACH_PX, AIM_CONE_DEG))
+                           .secondWeapon(WeaponHint().attack(straight_shots::ICE_BEAM.speed, ICE_REACH_PX, AIM_CONE_DEG));
+    if (isTracing()) {
+        return hints.tracing(steerAngle);
+    }
+    return hints.thirdWeapon(WeaponHint().within(WeaponUse::NEAR, TRACE_REACH_PX));
 }

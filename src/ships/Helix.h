@@ -13,6 +13,8 @@ class Helix final : public Ship {
 public:
     Helix();
 
+    PilotHints pilotHints() const override;
+
     void turnLeft() override;
     void turnRight() override;
 

@@ -9,6 +9,7 @@
 #include "weapons/DeathGrasp.h"
 #include "weapons/DrainLeech.h"
 #include "weapons/SpikedBarb.h"
+#include "weapons/ChainTable.h"
 
 namespace {
 
@@ -46,6 +47,16 @@ constexpr float LEECH_SPREAD_DEG = 5.0f;
 constexpr float REGEN_SECONDS_PER_HIT_POINT = 1.0f;
 constexpr float SECONDS_PER_MS = 0.001f;
 constexpr int REGEN_HIT_POINTS = 1;
+
+// For the computer pilot: the grasp wants the opponent just off the nose; leeches
+// and the chain reach out for it from further away.
+constexpr float PILOT_RANGE_PX = 120.0f;
+constexpr float GRASP_HIT_REACH_PX = 110.0f;
+constexpr float GRASP_CONE_DEG = 25.0f;
+constexpr float LEECH_REACH_PX = 600.0f;
+constexpr float LEECH_CONE_DEG = 8.0f;
+constexpr float CHAIN_REACH_PX = 600.0f;
+constexpr float CHAIN_CONE_DEG = 6.0f;
 
 } // namespace
 
@@ -190,4 +201,14 @@ HunterKiller::heal(int points)
         return;
     }
     hitPoints = std::min(hitPoints + points, maxHitPoints);
+}
+
+PilotHints
+HunterKiller::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(0.0f, GRASP_HIT_REACH_PX, GRASP_CONE_DEG))
+        .secondWeapon(WeaponHint().attack(chains::DRAIN_LEECH.speed, LEECH_REACH_PX, LEECH_CONE_DEG))
+        .thirdWeapon(WeaponHint().attack(chains::BARB_SPEED_PX_PER_S, CHAIN_REACH_PX, CHAIN_CONE_DEG));
 }

@@ -16,6 +16,8 @@ class HunterKiller final : public Ship {
 public:
     HunterKiller();
 
+    PilotHints pilotHints() const override;
+
     // Ship::die, and the chain lets go of what it holds: a wreck drags nobody.
     void die() override;
 

@@ -5,6 +5,8 @@
 #include "content/frames/NightmareFrames.h"
 #include "weapons/ChaosMissile.h"
 #include "weapons/PhantomProjection.h"
+#include "weapons/StraightShotTable.h"
+#include "weapons/MissileTable.h"
 
 namespace {
 
@@ -57,6 +59,14 @@ phaseAlpha(float sinceShieldMs)
     return OWN_ALPHA;
 }
 
+// For the computer pilot: phantoms within their range, chaos missiles a little
+// further, and the phase when a hit is coming.
+constexpr float PILOT_RANGE_PX = 380.0f;
+constexpr float PHANTOM_REACH_PX = 480.0f;
+constexpr float PHANTOM_CONE_DEG = 5.0f;
+constexpr float CHAOS_REACH_PX = 700.0f;
+constexpr float CHAOS_CONE_DEG = 10.0f;
+
 } // namespace
 
 Nightmare::Nightmare()
@@ -104,4 +114,14 @@ Nightmare::launchSpecial()
 {
     makeInvulnerable(PHASE_MS);
     collidable = false;
+}
+
+PilotHints
+Nightmare::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(straight_shots::PHANTOM_PROJECTION.speed, PHANTOM_REACH_PX, PHANTOM_CONE_DEG))
+        .secondWeapon(WeaponHint().attack(missiles::CHAOS_MISSILE.speed, CHAOS_REACH_PX, CHAOS_CONE_DEG))
+        .thirdWeapon(WeaponHint().when(invulnerable ? WeaponUse::NEVER : WeaponUse::DEFEND));
 }

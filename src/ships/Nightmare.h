@@ -11,6 +11,8 @@ class Nightmare final : public Ship {
 public:
     Nightmare();
 
+    PilotHints pilotHints() const override;
+
 protected:
     // The phantom and chaos-missile pools.
     void buildWeapons() override;

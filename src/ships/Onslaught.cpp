@@ -8,6 +8,8 @@
 #include "content/frames/OnslaughtFrames.h"
 #include "weapons/DevastationMissile.h"
 #include "weapons/Tracker.h"
+#include "weapons/MissileTable.h"
+#include "weapons/StraightShotTable.h"
 
 namespace {
 
@@ -48,6 +50,14 @@ constexpr MissilePort VOLLEY_PORTS[] = {
 // Deviate Missiles: a whole-degree heading, turned toward slowly.
 constexpr int DEVIATE_HEADINGS = 360;
 constexpr float DEVIATE_TURN_DEG_PER_MS = 0.15f;
+
+// For the computer pilot: slow volleys from afar, led well ahead, the tracker to
+// call them onto the opponent, and Deviate Missiles once a volley has missed.
+constexpr float PILOT_RANGE_PX = 450.0f;
+constexpr float VOLLEY_REACH_PX = 900.0f;
+constexpr float VOLLEY_CONE_DEG = 6.0f;
+constexpr float TRACKER_REACH_PX = 900.0f;
+constexpr float TRACKER_CONE_DEG = 5.0f;
 
 } // namespace
 
@@ -134,4 +144,14 @@ Onslaught::playLaunchSound(Sound& launchSound)
     if (sound != nullptr) {
         sound->play(&launchSound);
     }
+}
+
+PilotHints
+Onslaught::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(missiles::DEVASTATION_MISSILE.speed, VOLLEY_REACH_PX, VOLLEY_CONE_DEG))
+        .secondWeapon(WeaponHint().attack(straight_shots::TRACKER.speed, TRACKER_REACH_PX, TRACKER_CONE_DEG))
+        .thirdWeapon(WeaponHint().when(WeaponUse::REDIRECT));
 }

@@ -12,6 +12,8 @@ class Onslaught final : public Ship {
 public:
     Onslaught();
 
+    PilotHints pilotHints() const override;
+
     // The fixed point the missiles home on after the last marking hit.
     float getTrackX() const { return trackX; }
     float getTrackY() const { return trackY; }

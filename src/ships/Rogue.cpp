@@ -6,6 +6,7 @@
 #include "weapons/Bolt.h"
 #include "weapons/Turret.h"
 #include "weapons/VulcanGun.h"
+#include "weapons/StraightShotTable.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ constexpr float TURRET_DROP_BEHIND_PX = 35.0f;
 constexpr float BURST_INTERVAL_MS = 25.0f;
 constexpr int NORMAL_BURST_SPREAD_PX = 35;
 constexpr int WAR_BURST_SPREAD_PX = 75;
+
+// For the computer pilot: the stream from middle distance, turrets whenever the
+// opponent is about, and the war form once the fight is on.
+constexpr float PILOT_RANGE_PX = 380.0f;
+constexpr float STREAM_REACH_PX = 800.0f;
+constexpr float STREAM_CONE_DEG = 6.0f;
+constexpr float TURRET_REACH_PX = 600.0f;
+constexpr float WAR_FORM_REACH_PX = 700.0f;
 
 } // namespace
 
@@ -173,4 +182,14 @@ Rogue::completeTransformation()
         maxSpeed = STATS.maxSpeed;
         burstRules.spreadPx = NORMAL_BURST_SPREAD_PX;
     }
+}
+
+PilotHints
+Rogue::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(straight_shots::VULCAN_GUN.speed, STREAM_REACH_PX, STREAM_CONE_DEG))
+        .secondWeapon(WeaponHint().within(WeaponUse::NEAR, TURRET_REACH_PX))
+        .thirdWeapon(warState == NORMAL_FORM ? WeaponHint().within(WeaponUse::NEAR, WAR_FORM_REACH_PX) : WeaponHint());
 }

@@ -17,6 +17,8 @@ public:
 
     Rogue();
 
+    PilotHints pilotHints() const override;
+
     WarState getWarState() const { return warState; }
     float getSway() const { return sway; }
 

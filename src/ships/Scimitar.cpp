@@ -5,6 +5,7 @@
 #include "content/frames/ScimitarFrames.h"
 #include "weapons/BoltShotgun.h"
 #include "weapons/DashAndRam.h"
+#include "weapons/StraightShotTable.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ constexpr int OVERTHROW_BLADE_COUNT = 9;
 // offsets from it in launch order.
 constexpr float OVERTHROW_BLADE_PX = 38.0f;
 constexpr float OVERTHROW_BLADE_OFFSETS_DEG[OVERTHROW_BLADE_COUNT] = {0, 32, -32, 64, -64, 96, -96, 128, -128};
+
+// For the computer pilot: close in, dash through, blast the fan of slugs, and
+// whip round when the opponent gets behind.
+constexpr float PILOT_RANGE_PX = 250.0f;
+constexpr float DASH_REACH_PX = 230.0f;
+constexpr float DASH_CONE_DEG = 12.0f;
+constexpr float SHOTGUN_REACH_PX = 330.0f;
+constexpr float SHOTGUN_CONE_DEG = 30.0f;
+constexpr float OVERTHROW_REACH_PX = 400.0f;
 
 } // namespace
 
@@ -75,4 +85,14 @@ Scimitar::afterUpdate(float frameMs)
 {
     DashShip::afterUpdate(frameMs);
     cutBehindHits(overthrowBlades);
+}
+
+PilotHints
+Scimitar::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(0.0f, DASH_REACH_PX, DASH_CONE_DEG))
+        .secondWeapon(WeaponHint().attack(straight_shots::BOLT_SHOTGUN.speed, SHOTGUN_REACH_PX, SHOTGUN_CONE_DEG))
+        .thirdWeapon(WeaponHint().within(WeaponUse::BEHIND, OVERTHROW_REACH_PX));
 }

@@ -11,6 +11,8 @@ class Scimitar final : public DashShip {
 public:
     Scimitar();
 
+    PilotHints pilotHints() const override;
+
 protected:
     // The shotgun slugs, then the overthrow blades.
     void buildArms() override;

@@ -23,6 +23,9 @@ constexpr int FAR_EDGE_MARGIN_PX = 21;
 constexpr float SLOWED_SHARE = 0.5f;
 constexpr double PERCENT = 100.0;
 constexpr int MIN_HIT_DAMAGE = 1;
+// A ship that says nothing else to the computer pilot fires its primary straight ahead.
+constexpr float DEFAULT_PILOT_REACH_PX = 600.0f;
+constexpr float DEFAULT_PILOT_CONE_DEG = 6.0f;
 
 constexpr const char* POOL_RANGE_MESSAGES[] = {
     "ERROR: Weapon 1 index is out of range. Range is 0 - ",
@@ -528,4 +531,11 @@ Ship::countDown(bool& flag, float& timer)
             flag = false;
         }
     }
+}
+
+PilotHints
+Ship::pilotHints() const
+{
+    return PilotHints().firstWeapon(
+        WeaponHint().attack(WeaponStats::BASE_SPEED_PX_PER_S, DEFAULT_PILOT_REACH_PX, DEFAULT_PILOT_CONE_DEG));
 }

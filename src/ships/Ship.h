@@ -11,6 +11,7 @@
 #include "objects/Explosion.h"
 #include "objects/Object.h"
 #include "ships/HealthBar.h"
+#include "ships/PilotHints.h"
 #include "ships/PoolView.h"
 #include "weapons/Weapon.h"
 
@@ -185,6 +186,19 @@ public:
     int secondaryCount() const { return poolSize(SECONDARY); }
     int specialCount() const { return poolSize(SPECIAL); }
 
+    // What the computer pilot needs to know to fly the ship now. The default: a
+    // straight shot ahead, fought at middle distance.
+    virtual PilotHints pilotHints() const;
+    // Whether the fire gate would open now (the cooldown has passed, not stunned).
+    bool isPrimaryReady() const { return isReady(PRIMARY); }
+    bool isSecondaryReady() const { return isReady(SECONDARY); }
+    bool isSpecialReady() const { return isReady(SPECIAL); }
+    // For reading what the ship has in flight: pool entry i, or null outside the pool.
+    const Weapon* primaryWeapon(int i) const { return poolWeaponOrNull(PRIMARY, i); }
+    const Weapon* secondaryWeapon(int i) const { return poolWeaponOrNull(SECONDARY, i); }
+    const Weapon* specialWeapon(int i) const { return poolWeaponOrNull(SPECIAL, i); }
+    float getTurnRateDegPer20Ms() const { return turnRate; }
+
     int getHitPoints() const { return hitPoints; }
     int getMaxHitPoints() const { return maxHitPoints; }
     int getDefense() const { return defense; }
@@ -305,6 +319,11 @@ private:
     }
 
     int poolSize(PoolSlot slot) const { return static_cast<int>(pools[slot].weapons.size()); }
+    bool isReady(PoolSlot slot) const { return pools[slot].cooldown < pools[slot].timer && !stunned; }
+    const Weapon* poolWeaponOrNull(PoolSlot slot, int i) const
+    {
+        return i >= 0 && i < poolSize(slot) ? pools[slot].weapons[static_cast<std::size_t>(i)].get() : nullptr;
+    }
     void fire(PoolSlot slot);
     Weapon* launchFromPool(PoolSlot slot, float launchX, float launchY, float headingDeg);
     // Aims a weapon at the opponent, unguided, and launches it.

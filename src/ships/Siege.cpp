@@ -6,6 +6,8 @@
 #include "weapons/AnnihilatorBeam.h"
 #include "weapons/SiegeMissile.h"
 #include "weapons/SplitMine.h"
+#include "weapons/MissileTable.h"
+#include "weapons/StraightShotTable.h"
 
 namespace {
 
@@ -45,6 +47,15 @@ constexpr float RECOIL_PX = 20.0f;
 constexpr float RECOIL_THRUST_PER_S = -99999.0f;
 constexpr int SPLIT_FRAGMENTS = 4;
 constexpr ShipPose CHARGE_POSE{siege::CHARGE_POSE, siege::CHARGE_POSE};
+
+// For the computer pilot: the barrage from afar, mines for a pursuer, and the
+// Annihilator led for its charge.
+constexpr float PILOT_RANGE_PX = 450.0f;
+constexpr float BARRAGE_REACH_PX = 800.0f;
+constexpr float BARRAGE_CONE_DEG = 10.0f;
+constexpr float MINE_REACH_PX = 400.0f;
+constexpr float BEAM_REACH_PX = 900.0f;
+constexpr float BEAM_CONE_DEG = 4.0f;
 
 } // namespace
 
@@ -183,4 +194,17 @@ Siege::launchSplitMine(float launchX, float launchY, float headingDeg)
     fragment->setTarget(targetX, targetY);
     fragment->stopHoming();
     fragment->splitLaunch(launchX, launchY, headingDeg);
+}
+
+PilotHints
+Siege::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(missiles::SIEGE_MISSILE.speed, BARRAGE_REACH_PX, BARRAGE_CONE_DEG))
+        .secondWeapon(WeaponHint().within(WeaponUse::BEHIND, MINE_REACH_PX))
+        .thirdWeapon(charging ? WeaponHint()
+                              : WeaponHint()
+                                    .attack(straight_shots::ANNIHILATOR_BEAM.speed, BEAM_REACH_PX, BEAM_CONE_DEG)
+                                    .chargedForMs(CHARGE_MS));
 }

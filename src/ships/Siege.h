@@ -12,6 +12,8 @@ class Siege final : public Ship {
 public:
     Siege();
 
+    PilotHints pilotHints() const override;
+
     // Refused while the Annihilator charges.
     void thrust() override;
 

@@ -49,6 +49,12 @@ landingAlong(int areaSize)
     return static_cast<float>(randomBelow(span) + TELEPORT_EDGE_PX);
 }
 
+// For the computer pilot: the beam from afar, the shield against a hit about to
+// land, the teleporter to get away.
+constexpr float PILOT_RANGE_PX = 450.0f;
+constexpr float BEAM_REACH_PX = 1900.0f;
+constexpr float BEAM_CONE_DEG = 3.0f;
+
 } // namespace
 
 TelKek::TelKek()
@@ -169,4 +175,14 @@ TelKek::launchSpecial()
     showPoseFromStart(VANISHING_POSE);
     teleportPhase = VANISHING;
     makeInvulnerable(TELEPORT_INVULNERABLE_MS);
+}
+
+PilotHints
+TelKek::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(0.0f, BEAM_REACH_PX, BEAM_CONE_DEG))
+        .secondWeapon(WeaponHint().when(WeaponUse::DEFEND))
+        .thirdWeapon(WeaponHint().when(teleportPhase == NOT_TELEPORTING ? WeaponUse::ESCAPE : WeaponUse::NEVER));
 }

@@ -18,6 +18,8 @@ public:
 
     TelKek();
 
+    PilotHints pilotHints() const override;
+
     // While the shield is up: 80% of the bubble's image, centred on the ship.
     // Otherwise the ship's own.
     Box* collisionBox() override;

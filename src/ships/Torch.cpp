@@ -7,6 +7,7 @@
 #include "weapons/FlameRing.h"
 #include "weapons/Flamethrower.h"
 #include "weapons/ScreamingPhoenix.h"
+#include "weapons/StraightShotTable.h"
 
 namespace {
 
@@ -38,6 +39,15 @@ constexpr int PHOENIX_REACH_CHOICES_PX = 925;
 constexpr int PHOENIX_AHEAD_PX = 225;
 constexpr int PHOENIX_CONE_CHOICES_DEG = 20;
 constexpr int PHOENIX_CONE_HALF_DEG = 10;
+
+// For the computer pilot: the flame jet up close, the halo when the opponent is
+// right there, and the leap across the opponent, which leaves it in the flames.
+constexpr float PILOT_RANGE_PX = 220.0f;
+constexpr float FLAME_REACH_PX = 290.0f;
+constexpr float FLAME_CONE_DEG = 8.0f;
+constexpr float HALO_REACH_PX = 150.0f;
+constexpr float LEAP_REACH_PX = 650.0f;
+constexpr float LEAP_CONE_DEG = 6.0f;
 
 } // namespace
 
@@ -90,4 +100,14 @@ Torch::launchSpecial()
         const angles::Point spot = angles::pointAlong(x, y, -behindPx, angle + offsetDeg);
         launchFrom(phoenixFlames, spot.x, spot.y, angle);
     }
+}
+
+PilotHints
+Torch::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(straight_shots::FLAMETHROWER.speed, FLAME_REACH_PX, FLAME_CONE_DEG))
+        .secondWeapon(WeaponHint().within(WeaponUse::NEAR, HALO_REACH_PX))
+        .thirdWeapon(WeaponHint().attack(0.0f, LEAP_REACH_PX, LEAP_CONE_DEG));
 }

@@ -12,6 +12,8 @@ class Torch final : public Ship {
 public:
     Torch();
 
+    PilotHints pilotHints() const override;
+
 protected:
     // The flame, ring and phoenix pools.
     void buildWeapons() override;

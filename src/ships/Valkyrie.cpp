@@ -6,6 +6,8 @@
 #include "weapons/MachineGun.h"
 #include "weapons/Mine.h"
 #include "weapons/StingerMissile.h"
+#include "weapons/StraightShotTable.h"
+#include "weapons/MissileTable.h"
 
 namespace {
 
@@ -31,6 +33,15 @@ constexpr float BURST_INTERVAL_MS = 50.0f;
 constexpr float GUN_OFFSET_PX = 7.0f;
 constexpr float MISSILE_OFFSET_PX = 20.0f;
 constexpr float MINE_DROP_PX = 35.0f;
+
+// For the computer pilot: guns from middle distance, missiles further out, mines
+// for a pursuer.
+constexpr float PILOT_RANGE_PX = 400.0f;
+constexpr float GUN_REACH_PX = 800.0f;
+constexpr float GUN_CONE_DEG = 5.0f;
+constexpr float MISSILE_REACH_PX = 1200.0f;
+constexpr float MISSILE_CONE_DEG = 20.0f;
+constexpr float MINE_REACH_PX = 350.0f;
 
 } // namespace
 
@@ -77,4 +88,14 @@ Valkyrie::launchSpecial()
 {
     const angles::Point drop = pointBehind(MINE_DROP_PX);
     launchFrom(mines, drop.x, drop.y, angle);
+}
+
+PilotHints
+Valkyrie::pilotHints() const
+{
+    return PilotHints()
+        .range(PILOT_RANGE_PX)
+        .firstWeapon(WeaponHint().attack(straight_shots::MACHINE_GUN.speed, GUN_REACH_PX, GUN_CONE_DEG))
+        .secondWeapon(WeaponHint().attack(missiles::STINGER_MISSILE.speed, MISSILE_REACH_PX, MISSILE_CONE_DEG))
+        .thirdWeapon(WeaponHint().within(WeaponUse::BEHIND, MINE_REACH_PX));
 }

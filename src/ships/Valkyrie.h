@@ -12,6 +12,8 @@ class Valkyrie final : public Ship {
 public:
     Valkyrie();
 
+    PilotHints pilotHints() const override;
+
 protected:
     // The gun, missile and mine pools, then the explosions of its bursts.
     void buildWeapons() override;

@@ -1,4 +1,5 @@
 set(SOURCES
+  tests/match/ComputerDuelTest.cpp
   tests/match/DuelKit.cpp
   tests/match/FrameClockTest.cpp
   tests/match/MatchDuelTest.cpp

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# One person alone: on the ship selection he hands player 2's seat to the computer
+# with C (the seat's half then says "Computer"), picks both ships, confirms with
+# Return alone and picks a sector; in the fight only player 1's keys are ever
+# pressed, and the fight runs to its result, after which the game goes back to the
+# main menu by itself. Escape then quits with exit code 0 and nothing logged.
+set -euo pipefail
+run_dir="$1"
+artifacts="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+
+WIDTH=1024
+HEIGHT=768
+# Player 1 flies Onslaught (cell 4: two steps right of his start, cell 2), the
+# computer Valkyrie (cell 9: three rows down from player 2's start, cell 0), in the
+# Loren Galaxy (three sectors down).
+P1_KEYS_TO_SHIP=(Right Right)
+P2_KEYS_TO_SHIP=(h h h)
+SECTOR_KEYS=(Down Down Down)
+# In the fight player 1 keeps turning and firing his primary.
+P1_FIGHT_KEYS=(Left period)
+# The pilots' colours, which frame their health bars in the fight.
+P1_FRAME_COLOUR='#3AD0FF'
+P2_FRAME_COLOUR='#FF9A2E'
+# The result ("Player N wins!") is written across the middle in this colour for the
+# closing time, so the fight's last screenshot shows it.
+RESULT_COLOUR='#0096C8'
+RESULT_MIN_WIDTH_PX=200
+FIGHT_TIMEOUT_S=300
+
+scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
+printf 'Fullscreen: 0\nResX: %s\nResY: %s\nMusic: 0\nSound: 0\nRendering: S\n' "$WIDTH" "$HEIGHT" \
+  > "$scratch/Voidarc.ini"
+rm -f "$scratch/Error.log"
+
+command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed"
+e2e_start_xvfb 1280x1024x24
+window=""
+release_keys() {
+  [ -z "$window" ] || xdotool keyup --window "$window" "${P1_FIGHT_KEYS[@]}" 2>/dev/null || true
+}
+trap 'release_keys; e2e_cleanup_patiently' EXIT
+e2e_start_game "$scratch"
+window="$(e2e_wait_window)"
+e2e_focus "$window"
+e2e_wait_menus "$window" "$WIDTH" "$HEIGHT" "$artifacts/splash.png"
+e2e_reach_main_menu "$window" "$HEIGHT" "$artifacts/main-menu.png"
+
+# Ship selection. Player 2's half is the left one; "Computer" goes under its ship
+# name (centred on w/2 - 345, top at h/2 + 15).
+e2e_keys Return
+e2e_keys "${P2_KEYS_TO_SHIP[@]}"
+person="$artifacts/seat-person.png"
+e2e_screenshot "$window" "$person"
+e2e_keys c
+computer="$artifacts/seat-computer.png"
+e2e_screenshot "$window" "$computer"
+label_x=$((WIDTH / 2 - 345 - 80))
+label_y=$((HEIGHT / 2 + 18))
+changed="$(e2e_area_difference "$person" "$label_x" "$label_y" "$computer" "$label_x" "$label_y" 160 40)"
+[ "$changed" -gt 20 ] || e2e_fail "player 2's half shows nothing new under the ship name after C ($changed pixels)"
+# Player 1's half is untouched.
+changed="$(e2e_area_difference "$person" $((WIDTH / 2 + 260)) "$label_y" "$computer" $((WIDTH / 2 + 260)) "$label_y" 160 40)"
+[ "$changed" = "0" ] || e2e_fail "player 1's half changed when player 2's seat was handed over"
+
+# Player 1 picks his ship and confirms alone; the computer's seat follows.
+e2e_keys "${P1_KEYS_TO_SHIP[@]}"
+e2e_keys Return
+e2e_keys "${SECTOR_KEYS[@]}"
+e2e_keys Return
+e2e_keys Return
+
+# The fight shows both health bars framed in the pilots' colours: player 1's in the
+# bottom right corner, player 2's in the bottom left (the staging and loading screens
+# before it show neither).
+fight_shown() {
+  [ "$(e2e_colour_span "$1" $((WIDTH - 160)) $((HEIGHT - 40)) 160 40 "$P1_FRAME_COLOUR")" != "none" ] \
+    && [ "$(e2e_colour_span "$1" 0 $((HEIGHT - 40)) 160 40 "$P2_FRAME_COLOUR")" != "none" ]
+}
+shot="$artifacts/fight-start.png"
+for tries in $(seq 1 240); do
+  e2e_screenshot "$window" "$shot"
+  fight_shown "$shot" && break
+  [ "$tries" -lt 240 ] || e2e_fail "the fight did not start"
+  sleep 0.25
+done
+
+# Only player 1's keys, held until the fight is over. A match ends by itself only
+# once a ship has been destroyed and the result has been shown for the closing time;
+# nothing here presses Escape, so the main menu coming back is the fight's result.
+xdotool keydown --window "$window" "${P1_FIGHT_KEYS[@]}"
+deadline=$((SECONDS + FIGHT_TIMEOUT_S))
+shot="$artifacts/fight.png"
+cp "$artifacts/fight-start.png" "$shot"
+while fight_shown "$shot"; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the fight had no result within ${FIGHT_TIMEOUT_S}s"
+  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game stopped during the fight"
+  cp "$shot" "$artifacts/last-fight.png"
+  sleep 0.5
+  e2e_screenshot "$window" "$shot"
+done
+release_keys
+cp "$shot" "$artifacts/after-fight.png"
+span="$(e2e_colour_span "$artifacts/last-fight.png" $((WIDTH / 2 - 400)) $((HEIGHT / 2 - 70)) 800 140 "$RESULT_COLOUR")"
+[ "$span" != "none" ] || e2e_fail "the fight's last screenshot shows no result"
+read -r left right _ _ <<<"$span"
+[ $((right - left)) -ge "$RESULT_MIN_WIDTH_PX" ] || e2e_fail "the result is only $((right - left)) px wide"
+
+back="$artifacts/back.png"
+for tries in $(seq 1 240); do
+  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game stopped after the fight"
+  e2e_screenshot "$window" "$back"
+  e2e_main_menu_shown "$back" "$HEIGHT" && break
+  [ "$tries" -lt 240 ] || e2e_fail "the main menu did not come back after the fight"
+  sleep 0.25
+done
+
+e2e_keys Escape
+e2e_await_exit 15
+e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
+[ ! -s "$scratch/Error.log" ] || e2e_fail "the game logged problems: $(cat "$scratch/Error.log")"
+e2e_pass

@@ -1,0 +1,37 @@
+// The yardstick pilot: it only turns its nose toward the opponent and holds the primary.
+#include "ChaserPilot.h"
+
+#include "base/Angles.h"
+#include "input/PilotMath.h"
+#include "match/ObjectManager.h"
+#include "ships/Ship.h"
+
+namespace {
+
+// Turn rates are given per 20 ms.
+constexpr float TURN_RATE_PERIOD_MS = 20.0f;
+
+} // namespace
+
+ChaserPilot::ChaserPilot(const ObjectManager& matchRegistry, int seat)
+    : registry(matchRegistry), slot(seat)
+{
+}
+
+PilotControls
+ChaserPilot::controls(float frameMs)
+{
+    PilotControls held;
+    const Ship* self = registry.getShip(slot);
+    const Ship* opponent = registry.getShip(1 - slot);
+    if (self == nullptr || opponent == nullptr) {
+        return held;
+    }
+    const float bearing = angles::headingTo(self->getX(), self->getY(), opponent->getX(), opponent->getY());
+    const float turn = pilot_math::turnBetween(self->getAngle(), bearing);
+    const float halfStep = self->getTurnRateDegPer20Ms() * frameMs / TURN_RATE_PERIOD_MS / 2.0f;
+    held.left = turn > halfStep;
+    held.right = turn < -halfStep;
+    held.primary = true;
+    return held;
+}
