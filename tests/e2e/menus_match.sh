@@ -46,10 +46,11 @@ e2e_wait_menus "$window" 1024 768 "$artifacts/splash.png"
 e2e_reach_main_menu "$window" 768 "$artifacts/main-menu.png"
 
 # Ship selection: player 1 (right half) starts on Hunter Killer, player 2 (left) on Blade.
+# Player 1's names are looked for right of the grid, whose icons' flames have white cores.
 e2e_keys Return
 ships="$artifacts/ship-select.png"
 e2e_screenshot "$window" "$ships"
-expect_centred "player 1's ship name" 852 "$(text_centre "$ships" 600 399 400 16)"
+expect_centred "player 1's ship name" 852 "$(text_centre "$ships" 660 399 340 16)"
 expect_centred "player 2's ship name" 167 "$(text_centre "$ships" 0 399 400 16)"
 
 # Player 1: Down, Up, Right, Left, Left ends on Helix (cell 1); player 2: H, J, Y,
@@ -57,8 +58,8 @@ expect_centred "player 2's ship name" 167 "$(text_centre "$ships" 0 399 400 16)"
 e2e_keys Down Up Right Left Left h j y g j
 moved="$artifacts/ship-select-moved.png"
 e2e_screenshot "$window" "$moved"
-read -r before_left _ _ _ <<<"$(e2e_colour_span "$ships" 600 399 400 16 '#FFFFFF')"
-read -r p1_left p1_right _ _ <<<"$(e2e_colour_span "$moved" 600 399 400 16 '#FFFFFF')"
+read -r before_left _ _ _ <<<"$(e2e_colour_span "$ships" 660 399 340 16 '#FFFFFF')"
+read -r p1_left p1_right _ _ <<<"$(e2e_colour_span "$moved" 660 399 340 16 '#FFFFFF')"
 read -r p2_left p2_right _ _ <<<"$(e2e_colour_span "$moved" 0 399 400 16 '#FFFFFF')"
 [ "$before_left" != "$p1_left" ] || e2e_fail "player 1's ship name did not change"
 expect_centred "player 1's new ship name" 852 $(((p1_left + p1_right) / 2))
