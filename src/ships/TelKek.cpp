@@ -49,9 +49,11 @@ landingAlong(int areaSize)
     return static_cast<float>(randomBelow(span) + TELEPORT_EDGE_PX);
 }
 
-// For the computer pilot: the beam from afar, the shield against a hit about to
-// land, the teleporter to get away.
-constexpr float PILOT_RANGE_PX = 450.0f;
+// For the computer pilot: the beam, the shield against a hit about to land, the
+// teleporter to get away. The beam reaches across the screen, but in the duel
+// table Tel'Kek won most beam duels from close in (about 89 % at 100 px against
+// a ship that only turns and fires, 75 % at 450 px).
+constexpr float PILOT_RANGE_PX = 100.0f;
 constexpr float BEAM_REACH_PX = 1900.0f;
 constexpr float BEAM_CONE_DEG = 3.0f;
 

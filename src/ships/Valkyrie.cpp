@@ -34,9 +34,11 @@ constexpr float GUN_OFFSET_PX = 7.0f;
 constexpr float MISSILE_OFFSET_PX = 20.0f;
 constexpr float MINE_DROP_PX = 35.0f;
 
-// For the computer pilot: guns from middle distance, missiles further out, mines
-// for a pursuer.
-constexpr float PILOT_RANGE_PX = 400.0f;
+// For the computer pilot: guns from a distance just inside their reach (in the duel
+// table about 88 % of fights won at 600 px against a ship that only turns and
+// fires, 80 % at 400 px, hardly any beyond the guns' reach), missiles further out,
+// mines for a pursuer.
+constexpr float PILOT_RANGE_PX = 600.0f;
 constexpr float GUN_REACH_PX = 800.0f;
 constexpr float GUN_CONE_DEG = 5.0f;
 constexpr float MISSILE_REACH_PX = 1200.0f;
