@@ -26,6 +26,8 @@ namespace {
 
 constexpr int FIELD_W = 800;
 constexpr int FIELD_H = 600;
+// Where a ship stands and fights, as a share of the distance its pilot likes.
+constexpr float STANDING_SHARE = 0.6f;
 constexpr float FRAME_MS = 16.0f;
 constexpr std::uint32_t SEED = 5;
 constexpr float EAST_DEG = 0.0f;
@@ -216,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PilotScene, WornDownItBacksOffFromWhereItWouldStandAndFight)
 {
-    ASSERT_NO_FATAL_FAILURE(place(content::VALKYRIE, {300, 300}, EAST_DEG, content::VALKYRIE, {550, 300}));
+    ASSERT_NO_FATAL_FAILURE(place(content::VALKYRIE, {150, 300}, EAST_DEG, content::VALKYRIE, {550, 300}));
+    // Inside the distance it likes, yet further than the nearest it lets a ship come.
+    opponent().setX(self().getX() + STANDING_SHARE * self().pilotHints().preferredRangePx);
     const PilotControls healthy = ask();
     EXPECT_FALSE(healthy.left || healthy.right) << "holds its aim";
     EXPECT_TRUE(healthy.primary);
