@@ -67,14 +67,26 @@ e2e_cleanup() {
 }
 
 # Starts the game in SCRATCH on the X server (no audio device needed).
+# Replaces the calling shell (call it in a subshell or in the background) with
+# PROGRAM run in SCRATCH with a clean environment: whatever the caller exported (a
+# dummy video driver, say) must not change what it does. Extra VAR=value words go
+# before the program. Leak checking stays with the unit tests: the full stacks the
+# suppressions need deadlock Mesa's default software GL driver at the window's first
+# update.
+e2e_run_clean() {
+  local scratch="$1" program="$2"
+  shift 2
+  cd "$scratch" && exec env -i PATH="$PATH" HOME="${HOME:-/tmp}" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+    "$@" "$program"
+}
+
+# Starts the game in SCRATCH in the background; extra VAR=value words are added to
+# its clean environment.
 e2e_start_game() {
   local scratch="$1"
-  # Leak checking stays with the unit tests: the full stacks the suppressions need
-  # deadlock Mesa's default software GL driver at the window's first update.
-  # The game gets a clean environment: whatever the caller exported (a dummy video
-  # driver, say) must not change what it does.
-  (cd "$scratch" && exec env -i PATH="$PATH" HOME="${HOME:-/tmp}" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" ./voidarc) &
+  shift
+  e2e_run_clean "$scratch" ./voidarc "$@" &
   E2E_GAME_PID=$!
 }
 

@@ -13,9 +13,7 @@ cp "$run_dir/voidarc_present_check" "$scratch/"
 
 e2e_start_xvfb 1280x1024x24
 status=0
-(cd "$scratch" && env -i PATH="$PATH" HOME="${HOME:-/tmp}" DISPLAY="$DISPLAY" \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-  ./voidarc_present_check) > "$artifacts/present-check.txt" 2>&1 || status=$?
+(e2e_run_clean "$scratch" ./voidarc_present_check) > "$artifacts/present-check.txt" 2>&1 || status=$?
 cat "$artifacts/present-check.txt"
 [ "$status" -eq 0 ] || e2e_fail "the window differed from a full redraw (exit code $status)"
 e2e_pass

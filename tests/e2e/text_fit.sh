@@ -95,13 +95,9 @@ check_screen() {
     || e2e_fail "$name at ${width}x$height: $(cat "$screen_dir/$name.faults")"
 }
 
-# Starts the game like e2e_start_game, with the record of drawn texts switched on.
+# Starts the game with the record of drawn texts switched on.
 start_recording_game() {
-  local scratch="$1"
-  (cd "$scratch" && exec env -i PATH="$PATH" HOME="${HOME:-/tmp}" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    VOIDARC_TEXT_BOXES="$boxes" ./voidarc) &
-  E2E_GAME_PID=$!
+  e2e_start_game "$1" VOIDARC_TEXT_BOXES="$boxes"
 }
 
 # True when the screenshot shows the splash or the main menu's intro: neither the
