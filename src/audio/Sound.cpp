@@ -21,6 +21,7 @@ void
 Sound::load(const std::string& name)
 {
     fileName = name;
+    shortageMessage = "Failed to play sound: " + fileName;
     if (chunk != nullptr) {
         Mix_FreeChunk(chunk);
         chunk = nullptr;

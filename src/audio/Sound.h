@@ -22,8 +22,12 @@ public:
     int getVolume() const { return volume; }
     const std::string& getFileName() const { return fileName; }
 
+    // What the log says when no channel is free for this effect, made once at load.
+    const std::string& getShortageMessage() const { return shortageMessage; }
+
 private:
     Mix_Chunk* chunk = nullptr;
     std::int32_t volume = 50;
     std::string fileName;
+    std::string shortageMessage;
 };

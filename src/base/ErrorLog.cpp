@@ -36,10 +36,16 @@ forgetLoggedErrors()
     loggedMessages().clear();
 }
 
+bool
+isErrorLogged(const std::string& message)
+{
+    return loggedMessages().count(message) != 0;
+}
+
 void
 logError(std::string message)
 {
-    if (loggedMessages().count(message) != 0) {
+    if (isErrorLogged(message)) {
         return;
     }
     std::ofstream log(LOG_FILE_NAME, std::ios::out | std::ios::app);

@@ -9,5 +9,8 @@
 // loses the message silently; the caller carries on.
 void logError(std::string message);
 
+// True when message was already written in this run; asking allocates nothing.
+bool isErrorLogged(const std::string& message);
+
 // Makes every message new again (a test that starts with a fresh log).
 void forgetLoggedErrors();

@@ -1,80 +1,104 @@
-// Keeping rotated copies by frame and angle, least recently used out first.
+// Keeping turned copies by frame and angle in a ring, oldest out first.
 #include "graphics/RotationCache.h"
 
-#include <utility>
+#include <algorithm>
+#include <cstring>
 
-namespace {
-
-constexpr int KEY_HALF_BITS = 32;
-
-std::size_t
-pixelBytes(const SDL_Surface* surface)
+RotationCache::RotationCache(std::size_t maxEntryCount, std::size_t budgetBytes)
+    : maxEntries(std::max<std::size_t>(maxEntryCount, 1))
+    , budgetWords(budgetBytes / sizeof(std::uint32_t))
 {
-    return surface != nullptr ? static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h) : 0;
-}
-
-} // namespace
-
-RotationCache::RotationCache(std::size_t maxEntryCount, std::size_t budget)
-    : maxEntries(maxEntryCount > 0 ? maxEntryCount : 1)
-    , budgetBytes(budget)
-{
-}
-
-SDL_Surface*
-RotationCache::find(int frame, int angleDeg)
-{
-    const auto found = index.find(keyOf(frame, angleDeg));
-    if (found == index.end()) {
-        return nullptr;
-    }
-    recency.splice(recency.begin(), recency, found->second);
-    return found->second->copy.get();
-}
-
-SDL_Surface*
-RotationCache::store(int frame, int angleDeg, SurfacePtr copy)
-{
-    if (!copy) {
-        return nullptr;
-    }
-    const std::uint64_t key = keyOf(frame, angleDeg);
-    const auto old = index.find(key);
-    if (old != index.end()) {
-        bytes -= old->second->bytes;
-        recency.erase(old->second);
-        index.erase(old);
-    }
-    const std::size_t size = pixelBytes(copy.get());
-    while (!recency.empty() && (index.size() >= maxEntries || bytes + size > budgetBytes)) {
-        evictOldest();
-    }
-    recency.push_front(Entry{key, std::move(copy), size});
-    index.emplace(key, recency.begin());
-    bytes += size;
-    return recency.front().copy.get();
 }
 
 void
-RotationCache::clear()
+RotationCache::reserve(int frameCount, std::size_t largestCopyWords)
 {
-    index.clear();
-    recency.clear();
-    bytes = 0;
+    frames = std::max(frameCount, 0);
+    entryOf.assign(static_cast<std::size_t>(frames) * ANGLES, -1);
+    entries.assign(maxEntries, Entry{});
+    const std::size_t words = std::max(budgetWords, largestCopyWords);
+    if (words != ringWords) {
+        // Left unwritten: the pages become resident only as copies fill them.
+        ring.reset(new std::uint32_t[words]);
+        ringWords = words;
+    }
+    clear();
 }
 
-std::uint64_t
-RotationCache::keyOf(int frame, int angleDeg)
+int
+RotationCache::keyOf(int frame, int angleDeg) const
 {
-    return (std::uint64_t{static_cast<std::uint32_t>(frame)} << KEY_HALF_BITS)
-           | std::uint64_t{static_cast<std::uint32_t>(angleDeg)};
+    if (frame < 1 || frame > frames || angleDeg < 0 || angleDeg >= ANGLES) {
+        return -1;
+    }
+    return (frame - 1) * ANGLES + angleDeg;
+}
+
+PixelRuns
+RotationCache::find(int frame, int angleDeg) const
+{
+    const int key = keyOf(frame, angleDeg);
+    if (key < 0 || entryOf[static_cast<std::size_t>(key)] < 0) {
+        return {};
+    }
+    const Entry& entry = entries[static_cast<std::size_t>(entryOf[static_cast<std::size_t>(key)])];
+    return PixelRuns(ring.get() + entry.offset);
+}
+
+PixelRuns
+RotationCache::store(int frame, int angleDeg, const PixelRuns& copy)
+{
+    const int key = keyOf(frame, angleDeg);
+    const std::size_t words = copy.getWordCount();
+    if (key < 0 || copy.isEmpty() || words > ringWords) {
+        return {};
+    }
+    if (head + words > ringWords) {
+        // The rest of the ring is too short: the copies still there, the oldest, go.
+        while (entryCount > 0 && oldest().offset >= head) {
+            evictOldest();
+        }
+        head = 0;
+    }
+    // Copies from the ring's last round lie at or after head, oldest first.
+    while (entryCount > 0 && oldest().offset >= head && oldest().offset < head + words) {
+        evictOldest();
+    }
+    if (entryCount == maxEntries) {
+        evictOldest();
+    }
+
+    const std::size_t slot = (oldestEntry + entryCount) % maxEntries;
+    entries[slot] = Entry{key, head, words};
+    ++entryCount;
+    entryOf[static_cast<std::size_t>(key)] = static_cast<int>(slot);
+    std::memcpy(ring.get() + head, copy.getWords(), words * sizeof(std::uint32_t));
+    keptWords += words;
+    const PixelRuns kept(ring.get() + head);
+    head += words;
+    return kept;
 }
 
 void
 RotationCache::evictOldest()
 {
-    Entry& oldest = recency.back();
-    bytes -= oldest.bytes;
-    index.erase(oldest.key);
-    recency.pop_back();
+    const Entry& entry = oldest();
+    int& holder = entryOf[static_cast<std::size_t>(entry.key)];
+    // A key stored again since points at its newer entry.
+    if (holder == static_cast<int>(oldestEntry)) {
+        holder = -1;
+    }
+    keptWords -= entry.words;
+    oldestEntry = (oldestEntry + 1) % maxEntries;
+    --entryCount;
+}
+
+void
+RotationCache::clear()
+{
+    std::fill(entryOf.begin(), entryOf.end(), -1);
+    oldestEntry = 0;
+    entryCount = 0;
+    head = 0;
+    keptWords = 0;
 }

@@ -1,29 +1,24 @@
-// Rotated copies of an animation set's frames, kept for every sprite that plays the set.
+// Turned copies of an animation set's frames, kept for every sprite that plays the set.
 #pragma once
-
-#include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
-#include "graphics/SurfacePtr.h"
+#include "graphics/PixelRuns.h"
 
-// One copy per frame and whole-degree angle. Beyond the bounds the copies used
-// least recently go first, so a set that turns through every angle in play keeps
-// them all while the bounds allow and never holds more than they allow (the
-// newest copy is always kept, however large).
+// One copy per frame and whole degree, kept as PixelRuns in one ring of memory
+// reserved when the set loads: a new copy goes after the newest, and the oldest
+// copies make room when the ring comes round to them or the count of copies
+// reaches its bound. Finding and storing allocate nothing, and the ring's pages
+// are only touched (and counted as resident) as copies fill them.
 class RotationCache final {
 public:
-    // Per set: enough for a ship's idle and thrust frames and its shots' frames at
-    // every whole degree, so that in steady play nothing is turned twice. Under the
-    // SDL 2 compatibility layer freeing a surface takes time in proportion to the
-    // live surfaces drawn to the same screen, which makes eviction dear once a set
-    // holds thousands of copies; a set that stays within the bounds never evicts.
-    static constexpr std::size_t DEFAULT_MAX_ENTRIES = 4096;
-    // Per set. A ship that turns, thrusts and fires for a minute draws about 45 MiB
-    // of copies; beyond this bound the oldest make room.
+    static constexpr int ANGLES = 360;
+    // Per set: a ship's idle and thrust frames and its shots' frames at every whole
+    // degree fit with room to spare.
+    static constexpr std::size_t DEFAULT_MAX_ENTRIES = 16384;
     static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{32} << 20;
 
     explicit RotationCache(std::size_t maxEntries = DEFAULT_MAX_ENTRIES,
@@ -31,33 +26,45 @@ public:
     RotationCache(const RotationCache&) = delete;
     RotationCache& operator=(const RotationCache&) = delete;
 
-    // The copy of frame turned by angleDeg, or null when none is kept; a found
-    // copy becomes the most recently used.
-    SDL_Surface* find(int frame, int angleDeg);
-    // Keeps copy as the frame turned by angleDeg (replacing any kept before),
-    // evicting the least recently used copies beyond the bounds; returns it.
-    SDL_Surface* store(int frame, int angleDeg, SurfacePtr copy);
+    // Makes room for frames 1 to frameCount, with a ring large enough for at least
+    // one copy of largestCopyWords; forgets every copy kept before.
+    void reserve(int frameCount, std::size_t largestCopyWords);
+
+    // The copy of frame turned by angleDeg (0-359), or an empty one when none is kept.
+    PixelRuns find(int frame, int angleDeg) const;
+    // Keeps a copy of copy's words as frame turned by angleDeg, making room as above;
+    // returns the kept copy (empty when it cannot be kept: a frame or angle out of
+    // range, or a copy larger than the ring).
+    PixelRuns store(int frame, int angleDeg, const PixelRuns& copy);
     void clear();
 
-    std::size_t getEntryCount() const { return index.size(); }
-    // Pixel bytes of the copies kept.
-    std::size_t getByteCount() const { return bytes; }
+    std::size_t getEntryCount() const { return entryCount; }
+    // Bytes of the copies kept.
+    std::size_t getByteCount() const { return keptWords * sizeof(std::uint32_t); }
 
 private:
     struct Entry {
-        std::uint64_t key;
-        SurfacePtr copy;
-        std::size_t bytes;
+        int key = -1;
+        std::size_t offset = 0;
+        std::size_t words = 0;
     };
-    using Recency = std::list<Entry>;
 
-    static std::uint64_t keyOf(int frame, int angleDeg);
+    int keyOf(int frame, int angleDeg) const;
+    const Entry& oldest() const { return entries[oldestEntry]; }
     void evictOldest();
 
     std::size_t maxEntries;
-    std::size_t budgetBytes;
-    std::size_t bytes = 0;
-    // Most recently used first.
-    Recency recency;
-    std::unordered_map<std::uint64_t, Recency::iterator> index;
+    std::size_t budgetWords;
+    int frames = 0;
+    // Per frame and angle, the entry holding its copy, or -1.
+    std::vector<int> entryOf;
+    // The copies in the order they were stored, as a ring of entries.
+    std::vector<Entry> entries;
+    std::size_t oldestEntry = 0;
+    std::size_t entryCount = 0;
+    std::unique_ptr<std::uint32_t[]> ring;
+    std::size_t ringWords = 0;
+    // Where the next copy goes.
+    std::size_t head = 0;
+    std::size_t keptWords = 0;
 };

@@ -121,6 +121,15 @@ Sprite::draw(int x, int y)
     if (image == nullptr) {
         return;
     }
+    // A keyed frame is drawn from its unturned copy, which skips the keyed pixels
+    // instead of testing each one.
+    if (base->isKeyed(currentFrame)) {
+        const PixelRuns copy = base->getRotated(currentFrame, 0);
+        if (!copy.isEmpty()) {
+            drawRuns(copy, x - image->w / 2, y - image->h / 2);
+            return;
+        }
+    }
     applyAlpha(image);
     blitAndRecord(image, nullptr, x - image->w / 2, y - image->h / 2, image->w, image->h);
 }
@@ -152,19 +161,16 @@ Sprite::drawRotated(int x, int y, int angle)
     if (base == nullptr) {
         return;
     }
-    SDL_Surface* turned = base->getRotated(currentFrame, angle);
-    if (turned == nullptr) {
+    const PixelRuns turned = base->getRotated(currentFrame, angle);
+    if (turned.isEmpty()) {
         return;
     }
-    rotatedWidth = turned->w;
-    rotatedHeight = turned->h;
+    rotatedWidth = turned.getWidth();
+    rotatedHeight = turned.getHeight();
     rotatedOnce = true;
-    if (finished) {
-        return;
+    if (!finished) {
+        drawRuns(turned, x - rotatedWidth / 2, y - rotatedHeight / 2);
     }
-    // The copy is shared by the set's sprites, so each sets its own alpha on it.
-    applyAlpha(turned);
-    blitAndRecord(turned, nullptr, x - rotatedWidth / 2, y - rotatedHeight / 2, rotatedWidth, rotatedHeight);
 }
 
 void
@@ -235,19 +241,39 @@ Sprite::currentImage() const
     return getFrameImage(currentFrame);
 }
 
+int
+Sprite::drawingAlpha() const
+{
+    if (alpha >= 0) {
+        return alpha;
+    }
+    const int frameAlpha = base->getAlpha(currentFrame);
+    return frameAlpha >= 0 ? frameAlpha : OPAQUE_ALPHA;
+}
+
 void
 Sprite::applyAlpha(SDL_Surface* surface) const
 {
-    int value = OPAQUE_ALPHA;
-    if (alpha >= 0) {
-        value = alpha;
-    } else {
-        const int frameAlpha = base->getAlpha(currentFrame);
-        if (frameAlpha >= 0) {
-            value = frameAlpha;
-        }
+    SDL_SetAlpha(surface, SDL_SRCALPHA, lowByte(drawingAlpha()));
+}
+
+void
+Sprite::drawRuns(const PixelRuns& picture, int left, int top)
+{
+    SDL_Surface* screen = getScreen();
+    if (screen == nullptr) {
+        return;
     }
-    SDL_SetAlpha(surface, SDL_SRCALPHA, lowByte(value));
+    const SDL_Rect area{toCorner(left), toCorner(top), toExtent(picture.getWidth()), toExtent(picture.getHeight())};
+    ScreenUpdates::note(screen, area);
+    picture.blit(screen, area.x, area.y, lowByte(drawingAlpha()));
+    // What erasing restores, as after a blit: from where the drawing starts inside
+    // the clipping rectangle, the picture's whole size.
+    lastX = std::max(int{area.x}, int{screen->clip_rect.x});
+    lastY = std::max(int{area.y}, int{screen->clip_rect.y});
+    lastWidth = picture.getWidth();
+    lastHeight = picture.getHeight();
+    erased = false;
 }
 
 void

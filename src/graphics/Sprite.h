@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+class PixelRuns;
 class SpriteBase;
 
 // Each turn a sprite is erased (restoring what lay under its last image), updated
@@ -23,7 +24,8 @@ public:
     void draw(int x, int y);
     void drawPart(int x, int y, int srcX, int srcY, int width, int height);
     // Positive angles turn the frame counter-clockwise on the screen. The turned
-    // copy comes from the set, which rotates each frame once per angle for all its sprites.
+    // copy comes from the set, which turns each frame once per angle for all its
+    // sprites; only the copy's drawn pixels are written.
     void drawRotated(int x, int y, int angle);
 
     void setFirstFrame(int frame);
@@ -54,7 +56,11 @@ public:
 
 private:
     SDL_Surface* currentImage() const;
+    // The sprite's alpha, else the frame's, else opaque.
+    int drawingAlpha() const;
     void applyAlpha(SDL_Surface* surface) const;
+    // Draws picture with its top-left corner at (left, top) and records the rectangle to erase.
+    void drawRuns(const PixelRuns& picture, int left, int top);
     // Blits with the top-left corner at (left, top) and records the rectangle to erase.
     void blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, int width, int height);
 

@@ -2,8 +2,8 @@
 #include "graphics/SpriteBase.h"
 
 #include <SDL_image.h>
-#include <SDL_rotozoom.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdint>
@@ -14,8 +14,6 @@
 
 #include "base/ErrorLog.h"
 #include "base/ToString.h"
-#include "graphics/GfxView.h"
-#include "graphics/KeyedRotation.h"
 
 namespace {
 
@@ -24,7 +22,6 @@ constexpr const char* BITMAP_EXTENSION = ".bmp";
 constexpr const char* JPEG_EXTENSION = ".jpg";
 constexpr int CLOSE_STREAM_WHEN_DONE = 1;
 constexpr int LOW_BYTE_MASK = 0xFF;
-constexpr double UNSCALED_ZOOM = 1.0;
 // A picture whose header claims a side beyond this is refused before decoding: a
 // damaged header could otherwise make the decoder allocate (and, for a JPEG, fill)
 // gigabytes. Every frame and background of the game is far smaller.
@@ -227,7 +224,7 @@ SpriteBase::load(const std::string& fileName, SDL_Surface* mainScreen)
     alpha = std::move(newAlpha);
     frameCount = count;
     // Copies of the frames replaced would otherwise be drawn for the new ones.
-    rotations.clear();
+    prepareRotations();
     return true;
 }
 
@@ -270,13 +267,30 @@ SpriteBase::getAlpha(int index) const
     return valueAt(alpha, index, "ERROR: Number of frames in SpriteBase is zero. Cannot access alpha value.");
 }
 
-SDL_Surface*
+bool
+SpriteBase::isKeyed(int index) const
+{
+    return isValidIndex(index, "ERROR: Number of frames in SpriteBase is zero. Cannot access red value.")
+        && red[static_cast<std::size_t>(index - 1)] >= 0 && green[static_cast<std::size_t>(index - 1)] >= 0
+        && blue[static_cast<std::size_t>(index - 1)] >= 0;
+}
+
+PixelRuns
 SpriteBase::getRotated(int index, int angleDeg)
 {
-    if (SDL_Surface* kept = rotations.find(index, angleDeg)) {
+    const int angle = (angleDeg % RotationCache::ANGLES + RotationCache::ANGLES) % RotationCache::ANGLES;
+    const PixelRuns kept = rotations.find(index, angle);
+    if (!kept.isEmpty()) {
         return kept;
     }
-    return rotations.store(index, angleDeg, rotateFrame(index, angleDeg));
+    SDL_Surface* image = getImage(index);
+    if (image == nullptr) {
+        return {};
+    }
+    ++rotationsMade;
+    const Uint32 keyPixel =
+        SDL_MapRGB(image->format, lowByte(getRed(index)), lowByte(getGreen(index)), lowByte(getBlue(index)));
+    return rotations.store(index, angle, rotation.turn(image, isKeyed(index), keyPixel, angle, turnedWords.data()));
 }
 
 std::uint64_t
@@ -285,36 +299,19 @@ SpriteBase::getRotationsMade()
     return rotationsMade.load();
 }
 
-SurfacePtr
-SpriteBase::rotateFrame(int index, int angleDeg) const
+void
+SpriteBase::prepareRotations()
 {
-    SDL_Surface* image = getImage(index);
-    if (image == nullptr) {
-        return nullptr;
+    int largestSide = 0;
+    for (const SurfacePtr& frame : frames) {
+        if (frame) {
+            largestSide = std::max(largestSide, largestTurnedSide(frame->w, frame->h));
+        }
     }
-    ++rotationsMade;
-    const int keyRed = getRed(index);
-    const int keyGreen = getGreen(index);
-    const int keyBlue = getBlue(index);
-    const bool keyed = keyRed >= 0 && keyGreen >= 0 && keyBlue >= 0;
-    const SDL_Color key{lowByte(keyRed), lowByte(keyGreen), lowByte(keyBlue), 0};
-
-    SurfacePtr turned;
-    SurfacePtr visible;
-    if (keyed) {
-        visible.reset(rotateKeyedSmoothly(image, key, angleDeg));
-    } else {
-        turned.reset(rotozoomSurface(image, angleDeg, UNSCALED_ZOOM, SMOOTHING_ON));
-        visible.reset(createGfxView(turned.get()));
-    }
-    if (!visible) {
-        return nullptr;
-    }
-    // The conversion keeps the pixels whatever the alpha; sprites set theirs when drawing.
-    if (keyed) {
-        SDL_SetColorKey(visible.get(), SDL_SRCCOLORKEY, SDL_MapRGB(visible->format, key.r, key.g, key.b));
-    }
-    return SurfacePtr(SDL_DisplayFormat(visible.get()));
+    const std::size_t largestCopyWords = PixelRuns::maxWordCount(largestSide, largestSide);
+    rotation.reserve(largestSide);
+    turnedWords.assign(largestCopyWords, 0);
+    rotations.reserve(frameCount, largestCopyWords);
 }
 
 SurfacePtr

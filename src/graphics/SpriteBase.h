@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/PixelRuns.h"
 #include "graphics/RotationCache.h"
+#include "graphics/SmoothRotation.h"
 #include "graphics/SurfacePtr.h"
 
 // Frames are numbered from 1 to getFrameCount() in every accessor. Any number
@@ -43,14 +45,16 @@ public:
     int getGreen(int index) const;
     int getBlue(int index) const;
     int getAlpha(int index) const;
+    // True when the frame has a colour key (all three key values set).
+    bool isKeyed(int index) const;
     int getFrameCount() const { return frameCount; }
     SDL_Surface* getScreen() const { return screen; }
 
-    // The frame turned counter-clockwise by angleDeg: smoothed, without a rim of the
-    // key colour, in the screen's format with the frame's colour key. Made on first
-    // use and kept until the bounds of the set's rotation cache push it out; the
-    // caller sets the alpha to draw it with. Null when the frame has no image.
-    SDL_Surface* getRotated(int index, int angleDeg);
+    // The frame turned counter-clockwise by angleDeg (any whole number of degrees):
+    // smoothed, without a rim of the key colour, in the screen's format, the key's
+    // pixels left out. Made on first use and kept until the set's rotation cache
+    // needs the room; valid until the next call. Empty when the frame has no image.
+    PixelRuns getRotated(int index, int angleDeg);
     const RotationCache& getRotationCache() const { return rotations; }
 
     // Rotations made by every set since the program started.
@@ -59,7 +63,8 @@ public:
 private:
     static SurfacePtr loadFrame(const FrameRecord& record);
     static SurfacePtr decodeImage(const std::string& spriteFilename);
-    SurfacePtr rotateFrame(int index, int angleDeg) const;
+    // Sizes the rotation cache and work buffers for the frames loaded.
+    void prepareRotations();
 
     // True when index names a frame; otherwise logs why not.
     bool isValidIndex(int index, const char* zeroMessage) const;
@@ -74,4 +79,7 @@ private:
     std::vector<int> blue;
     std::vector<int> alpha;
     RotationCache rotations;
+    SmoothRotation rotation;
+    // Where a frame is turned before the cache keeps it.
+    std::vector<std::uint32_t> turnedWords;
 };

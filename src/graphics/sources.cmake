@@ -3,9 +3,10 @@ set(SOURCES
   src/graphics/Countdown.cpp
   src/graphics/Font.cpp
   src/graphics/GfxView.cpp
-  src/graphics/KeyedRotation.cpp
+  src/graphics/PixelRuns.cpp
   src/graphics/RotationCache.cpp
   src/graphics/ScreenUpdates.cpp
+  src/graphics/SmoothRotation.cpp
   src/graphics/Sprite.cpp
   src/graphics/SpriteBase.cpp
   src/graphics/SurfacePtr.cpp

@@ -96,6 +96,13 @@ TEST_F(SoundPlayerTest, EffectWithNoFreeChannelIsLoggedAndSkipped)
     effects.play(&bonk);
     EXPECT_EQ(Mix_Playing(ALL_CHANNELS), channels);
     EXPECT_EQ(scratch.logMessages(), Messages{"Failed to play sound: " + BONK});
+
+    // Further shortages are skipped quietly; a freed channel plays the effect again.
+    effects.play(&bonk);
+    EXPECT_EQ(scratch.logMessages(), Messages{"Failed to play sound: " + BONK});
+    Mix_HaltChannel(ALL_CHANNELS);
+    effects.play(&bonk);
+    EXPECT_EQ(Mix_Playing(ALL_CHANNELS), 1);
     Mix_HaltChannel(ALL_CHANNELS);
 }
 

@@ -1,85 +1,100 @@
-// Tests for the bounded cache of rotated copies.
+// Tests for the ring of turned copies.
 #include "graphics/RotationCache.h"
 
 #include <gtest/gtest.h>
 
-#include "support/VideoFixture.h"
+#include <cstdint>
+#include <vector>
 
 namespace {
 
 constexpr int SIDE_PX = 10;
-// Pixel bytes of one SIDE_PX square 32-bit copy.
-constexpr std::size_t COPY_BYTES = SIDE_PX * SIDE_PX * 4;
+constexpr int FRAMES = 4;
 
-SurfacePtr
-makeCopy(int side = SIDE_PX)
-{
-    return SurfacePtr(SDL_CreateRGBSurface(SDL_SWSURFACE, side, side, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0));
-}
+// A SIDE_PX square picture drawn whole, its pixels all `value`.
+class Picture {
+public:
+    explicit Picture(std::uint32_t value, int side = SIDE_PX)
+        : words(PixelRuns::maxWordCount(side, side))
+    {
+        const std::vector<std::uint32_t> row(static_cast<std::size_t>(side), value);
+        const std::vector<std::uint8_t> drawn(static_cast<std::size_t>(side), 1);
+        PixelRunsWriter writer(words.data(), side, side);
+        for (int y = 0; y < side; ++y) {
+            writer.addRow(row.data(), drawn.data());
+        }
+        runs = writer.finish();
+    }
 
-class RotationCacheTest : public testing::Test {
-protected:
-    testsupport::VideoFixture video;
+    const PixelRuns& get() const { return runs; }
+    std::size_t bytes() const { return runs.getWordCount() * sizeof(std::uint32_t); }
+
+private:
+    std::vector<std::uint32_t> words;
+    PixelRuns runs;
 };
 
-TEST_F(RotationCacheTest, KeepsOneCopyPerFrameAndAngle)
+// The first pixel of a kept copy, which tells the copies apart.
+std::uint32_t
+firstPixel(const PixelRuns& copy)
 {
-    RotationCache cache;
-    SDL_Surface* first = cache.store(1, 45, makeCopy());
-    SDL_Surface* otherAngle = cache.store(1, -45, makeCopy());
-    SDL_Surface* otherFrame = cache.store(2, 45, makeCopy());
-
-    EXPECT_EQ(cache.find(1, 45), first);
-    EXPECT_EQ(cache.find(1, -45), otherAngle);
-    EXPECT_EQ(cache.find(2, 45), otherFrame);
-    EXPECT_EQ(cache.find(1, 315), nullptr);
-    EXPECT_EQ(cache.getEntryCount(), 3u);
-    EXPECT_EQ(cache.getByteCount(), 3 * COPY_BYTES);
+    const std::uint32_t* words = copy.getWords();
+    return words[words[2]] != 0 ? words[words[2] + 1] : 0;
 }
 
-TEST_F(RotationCacheTest, StoringAKeyAgainReplacesAndFreesTheOldCopy)
+TEST(RotationCacheTest, KeepsOneCopyPerFrameAndAngle)
 {
     RotationCache cache;
-    cache.store(1, 10, makeCopy());
-    const int surfacesBefore = liveSurfaceCount();
+    cache.reserve(FRAMES, 0);
+    cache.store(1, 45, Picture(1).get());
+    cache.store(1, 315, Picture(2).get());
+    cache.store(2, 45, Picture(3).get());
 
-    SDL_Surface* replacement = cache.store(1, 10, makeCopy(2 * SIDE_PX));
+    EXPECT_EQ(firstPixel(cache.find(1, 45)), 1u);
+    EXPECT_EQ(firstPixel(cache.find(1, 315)), 2u);
+    EXPECT_EQ(firstPixel(cache.find(2, 45)), 3u);
+    EXPECT_TRUE(cache.find(1, 46).isEmpty());
+    EXPECT_EQ(cache.getEntryCount(), 3u);
+    EXPECT_EQ(cache.getByteCount(), 3 * Picture(0).bytes());
+}
 
-    EXPECT_EQ(cache.find(1, 10), replacement);
-    EXPECT_EQ(cache.getEntryCount(), 1u);
-    EXPECT_EQ(cache.getByteCount(), 4 * COPY_BYTES);
-    EXPECT_EQ(liveSurfaceCount(), surfacesBefore);
+TEST(RotationCacheTest, AKeptCopyIsACopyNotAView)
+{
+    RotationCache cache;
+    cache.reserve(FRAMES, 0);
+    {
+        const Picture gone(7);
+        cache.store(3, 10, gone.get());
+    }
+    const Picture other(9);
+    EXPECT_EQ(firstPixel(cache.find(3, 10)), 7u);
+    EXPECT_EQ(cache.find(3, 10).getWidth(), SIDE_PX);
+}
+
+TEST(RotationCacheTest, StoringAKeyAgainShowsTheNewCopy)
+{
+    RotationCache cache;
+    cache.reserve(FRAMES, 0);
+    cache.store(1, 10, Picture(1).get());
+    cache.store(1, 10, Picture(2).get());
+    EXPECT_EQ(firstPixel(cache.find(1, 10)), 2u);
+
+    // Evicting the older entry leaves the newer one found.
+    RotationCache small(2, 1 << 20);
+    small.reserve(FRAMES, 0);
+    small.store(1, 10, Picture(1).get());
+    small.store(1, 10, Picture(2).get());
+    small.store(1, 11, Picture(3).get());
+    EXPECT_EQ(firstPixel(small.find(1, 10)), 2u);
+    EXPECT_EQ(firstPixel(small.find(1, 11)), 3u);
 }
 
 struct BoundCase {
     const char* name;
     std::size_t maxEntries;
-    std::size_t budgetBytes;
+    // In copies of one picture.
+    double budgetCopies;
 };
-
-class RotationCacheBoundTest : public RotationCacheTest, public testing::WithParamInterface<BoundCase> {};
-
-// Three copies fit either bound; the fourth evicts the one used least recently.
-TEST_P(RotationCacheBoundTest, EvictsTheLeastRecentlyUsedBeyondTheBound)
-{
-    RotationCache cache(GetParam().maxEntries, GetParam().budgetBytes);
-    for (int angle = 0; angle < 3; ++angle) {
-        cache.store(1, angle, makeCopy());
-    }
-    ASSERT_NE(cache.find(1, 0), nullptr);
-    const int surfacesBefore = liveSurfaceCount();
-
-    cache.store(1, 3, makeCopy());
-
-    EXPECT_EQ(cache.find(1, 1), nullptr);
-    EXPECT_NE(cache.find(1, 0), nullptr);
-    EXPECT_NE(cache.find(1, 2), nullptr);
-    EXPECT_NE(cache.find(1, 3), nullptr);
-    EXPECT_EQ(cache.getEntryCount(), 3u);
-    EXPECT_LE(cache.getByteCount(), GetParam().budgetBytes);
-    // The evicted copy was freed, not just forgotten.
-    EXPECT_EQ(liveSurfaceCount(), surfacesBefore);
-}
 
 // A case prints as its name, so test listings and reports read the same in every build.
 void
@@ -88,44 +103,83 @@ PrintTo(const BoundCase& tested, std::ostream* out)
     *out << tested.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, RotationCacheBoundTest,
-                         testing::Values(BoundCase{"Entries", 3, 1000 * COPY_BYTES},
-                                         BoundCase{"Bytes", 1000, 3 * COPY_BYTES + COPY_BYTES / 2}),
-                         [](const testing::TestParamInfo<BoundCase>& bound) { return bound.param.name; });
+class RotationCacheBoundTest : public testing::TestWithParam<BoundCase> {};
 
-TEST_F(RotationCacheTest, CopyLargerThanTheBudgetIsKeptAloneUntilTheNext)
+// Three copies fit either bound; each further copy pushes out the oldest.
+TEST_P(RotationCacheBoundTest, PushesOutTheOldestBeyondTheBound)
 {
-    RotationCache cache(100, COPY_BYTES);
-    cache.store(1, 0, makeCopy());
+    const std::size_t copyBytes = Picture(0).bytes();
+    RotationCache cache(GetParam().maxEntries,
+                        static_cast<std::size_t>(GetParam().budgetCopies * static_cast<double>(copyBytes)));
+    cache.reserve(FRAMES, 0);
+    for (int angle = 0; angle < 3; ++angle) {
+        cache.store(1, angle, Picture(static_cast<std::uint32_t>(100 + angle)).get());
+    }
+    ASSERT_FALSE(cache.find(1, 0).isEmpty());
 
-    SDL_Surface* large = cache.store(1, 1, makeCopy(2 * SIDE_PX));
-    EXPECT_EQ(cache.find(1, 1), large);
-    EXPECT_EQ(cache.find(1, 0), nullptr);
-
-    cache.store(1, 2, makeCopy());
-    EXPECT_EQ(cache.find(1, 1), nullptr);
-    EXPECT_EQ(cache.getByteCount(), COPY_BYTES);
+    for (int angle = 3; angle < 9; ++angle) {
+        cache.store(1, angle, Picture(static_cast<std::uint32_t>(100 + angle)).get());
+        EXPECT_TRUE(cache.find(1, angle - 3).isEmpty()) << "angle " << angle;
+        for (int kept = angle - 2; kept <= angle; ++kept) {
+            EXPECT_EQ(firstPixel(cache.find(1, kept)), static_cast<std::uint32_t>(100 + kept)) << "angle " << angle;
+        }
+        EXPECT_EQ(cache.getEntryCount(), 3u);
+        EXPECT_EQ(cache.getByteCount(), 3 * copyBytes);
+    }
 }
 
-TEST_F(RotationCacheTest, NothingToStoreKeepsNothing)
+INSTANTIATE_TEST_SUITE_P(Bounds, RotationCacheBoundTest,
+                         testing::Values(BoundCase{"Entries", 3, 1000}, BoundCase{"Bytes", 1000, 3.5}),
+                         [](const testing::TestParamInfo<BoundCase>& bound) { return bound.param.name; });
+
+TEST(RotationCacheTest, ACopyLargerThanTheBudgetStillFitsTheRingReservedForIt)
 {
-    RotationCache cache;
-    EXPECT_EQ(cache.store(1, 0, SurfacePtr()), nullptr);
+    const Picture small(1);
+    const Picture large(2, 3 * SIDE_PX);
+    RotationCache cache(100, small.bytes());
+    cache.reserve(FRAMES, large.get().getWordCount());
+
+    cache.store(1, 0, small.get());
+    cache.store(1, 1, large.get());
+    EXPECT_EQ(firstPixel(cache.find(1, 1)), 2u);
+    EXPECT_TRUE(cache.find(1, 0).isEmpty());
+
+    cache.store(1, 2, small.get());
+    EXPECT_EQ(firstPixel(cache.find(1, 2)), 1u);
+    EXPECT_TRUE(cache.find(1, 1).isEmpty());
+    EXPECT_EQ(cache.getByteCount(), small.bytes());
+}
+
+TEST(RotationCacheTest, RefusesWhatItCannotKeep)
+{
+    const Picture large(2, 3 * SIDE_PX);
+    RotationCache cache(100, Picture(0).bytes());
+    cache.reserve(FRAMES, 0);
+
+    EXPECT_TRUE(cache.store(1, 0, PixelRuns()).isEmpty());
+    EXPECT_TRUE(cache.store(1, 0, large.get()).isEmpty());
+    for (const auto& [frame, angle] : {std::pair{0, 0}, {FRAMES + 1, 0}, {1, -1}, {1, 360}}) {
+        EXPECT_TRUE(cache.store(frame, angle, Picture(1).get()).isEmpty()) << frame << " " << angle;
+        EXPECT_TRUE(cache.find(frame, angle).isEmpty()) << frame << " " << angle;
+    }
     EXPECT_EQ(cache.getEntryCount(), 0u);
 }
 
-TEST_F(RotationCacheTest, ClearFreesEveryCopy)
+TEST(RotationCacheTest, ClearAndReserveForgetEveryCopy)
 {
-    const int surfacesBefore = liveSurfaceCount();
     RotationCache cache;
-    cache.store(1, 0, makeCopy());
-    cache.store(2, 0, makeCopy());
+    cache.reserve(FRAMES, 0);
+    cache.store(1, 0, Picture(1).get());
+    cache.store(2, 0, Picture(2).get());
 
     cache.clear();
-
-    EXPECT_EQ(cache.find(1, 0), nullptr);
+    EXPECT_TRUE(cache.find(1, 0).isEmpty());
     EXPECT_EQ(cache.getByteCount(), 0u);
-    EXPECT_EQ(liveSurfaceCount(), surfacesBefore);
+
+    cache.store(1, 0, Picture(1).get());
+    cache.reserve(FRAMES, 0);
+    EXPECT_TRUE(cache.find(1, 0).isEmpty());
+    EXPECT_EQ(cache.getEntryCount(), 0u);
 }
 
 } // namespace

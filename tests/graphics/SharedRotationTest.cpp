@@ -1,13 +1,12 @@
-// Tests that the sprites of one set share its rotated copies and draw exactly what
-// rotating a private copy for each sprite drew.
-#include <SDL_rotozoom.h>
+// Tests that the sprites of one set share its turned copies and draw exactly what
+// turning a private copy for each sprite drew.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "graphics/GfxView.h"
+#include "graphics/SmoothRotation.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBase.h"
 #include "graphics/SurfacePtr.h"
@@ -25,63 +24,18 @@ constexpr int SCREEN_W = 96;
 constexpr int SCREEN_H = 96;
 constexpr int CENTRE = 48;
 
-// The rotation as each sprite made it for itself, written out plainly: keyed pixels
-// made transparent black, smoothed, then cut back to a hard key at half coverage.
-SDL_Surface*
-referenceKeyedRotation(SDL_Surface* frame, SDL_Color key, int angle)
-{
-    SurfacePtr covered(SDL_DisplayFormatAlpha(frame));
-    for (int y = 0; y < covered->h; ++y) {
-        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(covered->pixels) + y * covered->pitch);
-        for (int x = 0; x < covered->w; ++x) {
-            if ((pixels[x] & covered->format->Amask) == 0) {
-                pixels[x] = 0;
-            }
-        }
-    }
-    SurfacePtr turned(rotozoomSurface(covered.get(), angle, 1.0, SMOOTHING_ON));
-    SurfacePtr visible(createGfxView(turned.get()));
-    SDL_Surface* keyed =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, visible->w, visible->h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-    for (int y = 0; y < visible->h; ++y) {
-        const auto* source =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(visible->pixels) + y * visible->pitch);
-        auto* target = reinterpret_cast<Uint32*>(static_cast<Uint8*>(keyed->pixels) + y * keyed->pitch);
-        for (int x = 0; x < visible->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(source[x], visible->format, &r, &g, &b, &a);
-            const auto uncover = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, c * 255 / std::max<int>(a, 1))); };
-            target[x] = a < 128 ? SDL_MapRGB(keyed->format, key.r, key.g, key.b)
-                                : SDL_MapRGB(keyed->format, uncover(r), uncover(g), uncover(b));
-        }
-    }
-    return keyed;
-}
-
-// What a sprite with its own copy drew: the copy made with the alpha already set.
+// What a sprite with its own copy drew: the frame turned privately, drawn at the alpha.
 void
 drawReference(SpriteBase& set, int frame, int angle, int alpha, SDL_Surface* target)
 {
     SDL_Surface* image = set.getImage(frame);
-    const bool keyed = set.getRed(frame) >= 0;
-    const SDL_Color key{static_cast<Uint8>(set.getRed(frame)), static_cast<Uint8>(set.getGreen(frame)),
-                        static_cast<Uint8>(set.getBlue(frame)), 0};
-    SurfacePtr turned;
-    SurfacePtr visible;
-    if (keyed) {
-        visible.reset(referenceKeyedRotation(image, key, angle));
-    } else {
-        turned.reset(rotozoomSurface(image, angle, 1.0, SMOOTHING_ON));
-        visible.reset(createGfxView(turned.get()));
-    }
-    SDL_SetAlpha(visible.get(), SDL_SRCALPHA, static_cast<Uint8>(alpha));
-    if (keyed) {
-        SDL_SetColorKey(visible.get(), SDL_SRCCOLORKEY, SDL_MapRGB(visible->format, key.r, key.g, key.b));
-    }
-    SurfacePtr converted(SDL_DisplayFormat(visible.get()));
-    SDL_Rect place{static_cast<Sint16>(CENTRE - converted->w / 2), static_cast<Sint16>(CENTRE - converted->h / 2), 0,
-                   0};
-    SDL_BlitSurface(converted.get(), nullptr, target, &place);
+    const int side = largestTurnedSide(image->w, image->h);
+    SmoothRotation rotation;
+    rotation.reserve(side);
+    std::vector<std::uint32_t> words(PixelRuns::maxWordCount(side, side));
+    const Uint32 key = SDL_MapRGB(image->format, 255, 0, 255);
+    const PixelRuns turned = rotation.turn(image, set.isKeyed(frame), key, (angle % 360 + 360) % 360, words.data());
+    turned.blit(target, CENTRE - turned.getWidth() / 2, CENTRE - turned.getHeight() / 2, static_cast<Uint8>(alpha));
 }
 
 // A picture with soft colour ramps and a keyed notch, so smoothing and the key both show.

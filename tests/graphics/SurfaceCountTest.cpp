@@ -118,8 +118,8 @@ TEST_F(SurfaceCountTest, SpritesBackgroundsAndTextFreeEverySurfaceTheyMade)
             sprite.erase();
             sprite.drawRotated(32, 24, TURN_DEG);
         }
-        // The set keeps one rotated copy per frame and angle drawn.
-        EXPECT_EQ(liveSurfaceCount(), start + 2 * SET_FRAME_COUNT + 1);
+        // Turned copies live in the set's own ring, not in surfaces: drawing adds none.
+        EXPECT_EQ(liveSurfaceCount(), start + SET_FRAME_COUNT + 1);
 
         Font font;
         font.open(video.getScreen(), std::string(VOIDARC_RUN_DIR) + "/Data/Font/ARIAL.TTF", FONT_POINT_SIZE);
@@ -127,7 +127,7 @@ TEST_F(SurfaceCountTest, SpritesBackgroundsAndTextFreeEverySurfaceTheyMade)
         font.drawSolid("Solid", 0, 0);
         font.drawBlended("Blended", 0, 20);
         EXPECT_TRUE(anythingDrawn()) << "no text was drawn";
-        EXPECT_EQ(liveSurfaceCount(), start + 2 * SET_FRAME_COUNT + 1);
+        EXPECT_EQ(liveSurfaceCount(), start + SET_FRAME_COUNT + 1);
 
         // Loading again replaces, rather than adds to, what was held; the copies
         // rotated from the old frames go with them.

@@ -2,9 +2,11 @@ set(SOURCES
   tests/graphics/BackgroundTest.cpp
   tests/graphics/CountdownTest.cpp
   tests/graphics/FontTest.cpp
+  tests/graphics/PixelRunsTest.cpp
   tests/graphics/RotationCacheTest.cpp
   tests/graphics/ScreenUpdatesTest.cpp
   tests/graphics/SharedRotationTest.cpp
+  tests/graphics/SmoothRotationTest.cpp
   tests/graphics/SpriteBaseTest.cpp
   tests/graphics/SpriteTest.cpp
   tests/graphics/SurfaceCountTest.cpp
