@@ -49,10 +49,11 @@ PixelRuns::maxWordCount(int width, int height)
     return headerWords(height) + static_cast<std::size_t>(height) * rowWords;
 }
 
+template <typename CopyRun>
 void
-PixelRuns::blit(SDL_Surface* target, int left, int top, Uint8 alpha) const
+PixelRuns::forEachVisibleRun(SDL_Surface* target, int left, int top, CopyRun copy) const
 {
-    if (words == nullptr || target == nullptr || alpha == 0 || target->format->BytesPerPixel != 4) {
+    if (words == nullptr || target == nullptr || target->format->BytesPerPixel != 4) {
         return;
     }
     const SDL_Rect& clip = target->clip_rect;
@@ -72,7 +73,6 @@ PixelRuns::blit(SDL_Surface* target, int left, int top, Uint8 alpha) const
         const std::size_t row = static_cast<std::size_t>(y - top);
         const std::uint32_t* run = words + rowStarts[row];
         const std::uint32_t* rowEnd = words + rowStarts[row + 1];
-        auto* screenRow = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
         while (run < rowEnd) {
             const int runLeft = left + static_cast<int>(*run >> COLUMN_SHIFT);
             const int length = static_cast<int>(*run & LENGTH_MASK);
@@ -80,24 +80,69 @@ PixelRuns::blit(SDL_Surface* target, int left, int top, Uint8 alpha) const
             run = pixels + length;
             const int from = std::max(runLeft, firstColumn);
             const int to = std::min(runLeft + length, endColumn);
-            if (from >= to) {
-                continue;
-            }
-            const std::uint32_t* source = pixels + (from - runLeft);
-            std::uint32_t* destination = screenRow + from;
-            if (alpha == OPAQUE_ALPHA) {
-                std::memcpy(destination, source, static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
-            } else {
-                const std::uint32_t weight = channelmix::weightOfAlpha(alpha);
-                for (int x = from; x < to; ++x, ++destination) {
-                    *destination = channelmix::mix(*destination, *source++, weight);
-                }
+            if (from < to) {
+                copy(y, from, to, pixels + (from - runLeft));
             }
         }
     }
     if (locked) {
         SDL_UnlockSurface(target);
     }
+}
+
+namespace {
+
+std::uint32_t*
+rowOf(SDL_Surface* surface, int y)
+{
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+}
+
+std::size_t
+bytesOf(int from, int to)
+{
+    return static_cast<std::size_t>(to - from) * sizeof(std::uint32_t);
+}
+
+} // namespace
+
+void
+PixelRuns::blit(SDL_Surface* target, int left, int top, Uint8 alpha) const
+{
+    if (alpha == 0) {
+        return;
+    }
+    const std::uint32_t weight = channelmix::weightOfAlpha(alpha);
+    forEachVisibleRun(target, left, top, [&](int y, int from, int to, const std::uint32_t* source) {
+        std::uint32_t* destination = rowOf(target, y) + from;
+        if (alpha == OPAQUE_ALPHA) {
+            std::memcpy(destination, source, bytesOf(from, to));
+            return;
+        }
+        for (int x = from; x < to; ++x, ++destination) {
+            *destination = channelmix::mix(*destination, *source++, weight);
+        }
+    });
+}
+
+bool
+PixelRuns::restore(SDL_Surface* target, SDL_Surface* source, int left, int top) const
+{
+    if (target == nullptr || target->format->BytesPerPixel != 4
+        || (source != nullptr
+            && (source->w != target->w || source->h != target->h
+                || source->format->BytesPerPixel != target->format->BytesPerPixel))) {
+        return false;
+    }
+    forEachVisibleRun(target, left, top, [&](int y, int from, int to, const std::uint32_t*) {
+        std::uint32_t* destination = rowOf(target, y) + from;
+        if (source != nullptr) {
+            std::memcpy(destination, rowOf(source, y) + from, bytesOf(from, to));
+        } else {
+            std::memset(destination, 0, bytesOf(from, to));
+        }
+    });
+    return true;
 }
 
 PixelRunsWriter::PixelRunsWriter(std::uint32_t* buffer, int pictureWidth, int pictureHeight)

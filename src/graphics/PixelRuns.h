@@ -30,11 +30,20 @@ public:
     // clipping rectangle: copied at alpha 255, blended toward it below, not at all at
     // 0. target must have 32 bits a pixel in the pictures' format.
     void blit(SDL_Surface* target, int left, int top, Uint8 alpha) const;
+    // Puts back what the same blit covered: the pixels under the drawn runs, from
+    // source at the same places (black where source is null), clipped alike. False,
+    // doing nothing, unless source matches target's size and 32-bit format.
+    bool restore(SDL_Surface* target, SDL_Surface* source, int left, int top) const;
 
     // The most words a width x height picture can take.
     static std::size_t maxWordCount(int width, int height);
 
 private:
+    // Calls copy(targetRow, sourceRow, from, to) for each run's part inside target's
+    // clipping rectangle, with the picture's pixels for that part.
+    template <typename CopyRun>
+    void forEachVisibleRun(SDL_Surface* target, int left, int top, CopyRun copy) const;
+
     const std::uint32_t* words = nullptr;
 };
 

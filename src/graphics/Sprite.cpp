@@ -50,6 +50,7 @@ Sprite::init(SpriteBase* spriteBase, SDL_Surface* backgroundImage)
     }
     base = spriteBase;
     background = backgroundImage;
+    lastRuns = PixelRuns();
     firstFrame = 1;
     currentFrame = 1;
     lastFrame = base->getFrameCount();
@@ -70,8 +71,15 @@ Sprite::erase()
 {
     if (!erased) {
         SDL_Surface* screen = getScreen();
-        if (screen != nullptr) {
-            SDL_Rect area{toCorner(lastX), toCorner(lastY), toExtent(lastWidth), toExtent(lastHeight)};
+        SDL_Rect area{toCorner(lastX), toCorner(lastY), toExtent(lastWidth), toExtent(lastHeight)};
+        // Only the drawn pixels need their background back: every object is erased
+        // before any is drawn again, so nothing else relies on the rest of the box.
+        const bool restored = screen != nullptr && !lastRuns.isEmpty()
+            && base->holdsRotated(lastRunsFrame, lastRunsAngle, lastRuns)
+            && lastRuns.restore(screen, background, lastRunsLeft, lastRunsTop);
+        if (restored) {
+            ScreenUpdates::note(screen, area);
+        } else if (screen != nullptr) {
             if (background != nullptr) {
                 SDL_Rect source = area;
                 blitToScreen(background, &source, screen, &area);
@@ -126,7 +134,7 @@ Sprite::draw(int x, int y)
     if (base->isKeyed(currentFrame)) {
         const PixelRuns copy = base->getRotated(currentFrame, 0);
         if (!copy.isEmpty()) {
-            drawRuns(copy, x - image->w / 2, y - image->h / 2);
+            drawRuns(copy, 0, x - image->w / 2, y - image->h / 2);
             return;
         }
     }
@@ -169,7 +177,7 @@ Sprite::drawRotated(int x, int y, int angle)
     rotatedHeight = turned.getHeight();
     rotatedOnce = true;
     if (!finished) {
-        drawRuns(turned, x - rotatedWidth / 2, y - rotatedHeight / 2);
+        drawRuns(turned, angle, x - rotatedWidth / 2, y - rotatedHeight / 2);
     }
 }
 
@@ -258,7 +266,7 @@ Sprite::applyAlpha(SDL_Surface* surface) const
 }
 
 void
-Sprite::drawRuns(const PixelRuns& picture, int left, int top)
+Sprite::drawRuns(const PixelRuns& picture, int angle, int left, int top)
 {
     SDL_Surface* screen = getScreen();
     if (screen == nullptr) {
@@ -273,6 +281,11 @@ Sprite::drawRuns(const PixelRuns& picture, int left, int top)
     lastY = std::max(int{area.y}, int{screen->clip_rect.y});
     lastWidth = picture.getWidth();
     lastHeight = picture.getHeight();
+    lastRuns = picture;
+    lastRunsFrame = currentFrame;
+    lastRunsAngle = angle;
+    lastRunsLeft = area.x;
+    lastRunsTop = area.y;
     erased = false;
 }
 
@@ -285,6 +298,7 @@ Sprite::blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, i
     }
     SDL_Rect destination{toCorner(left), toCorner(top), 0, 0};
     blitToScreen(image, source, screen, &destination);
+    lastRuns = PixelRuns();
     lastX = destination.x;
     lastY = destination.y;
     lastWidth = width;

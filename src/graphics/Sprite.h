@@ -3,7 +3,8 @@
 
 #include <SDL.h>
 
-class PixelRuns;
+#include "graphics/PixelRuns.h"
+
 class SpriteBase;
 
 // Each turn a sprite is erased (restoring what lay under its last image), updated
@@ -59,8 +60,9 @@ private:
     // The sprite's alpha, else the frame's, else opaque.
     int drawingAlpha() const;
     void applyAlpha(SDL_Surface* surface) const;
-    // Draws picture with its top-left corner at (left, top) and records the rectangle to erase.
-    void drawRuns(const PixelRuns& picture, int left, int top);
+    // Draws the set's copy of the current frame at angle (0-359) with its top-left
+    // corner at (left, top) and records what to erase.
+    void drawRuns(const PixelRuns& picture, int angle, int left, int top);
     // Blits with the top-left corner at (left, top) and records the rectangle to erase.
     void blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, int width, int height);
 
@@ -74,6 +76,13 @@ private:
     int lastWidth = 0;
     int lastHeight = 0;
     int alpha = -1;
+    // The copy drawn last, when it was one of the set's: erasing restores only the
+    // pixels it drew, while the set still holds it.
+    PixelRuns lastRuns;
+    int lastRunsFrame = 0;
+    int lastRunsAngle = 0;
+    int lastRunsLeft = 0;
+    int lastRunsTop = 0;
     // The size of the last rotated copy drawn; 0 until there was one.
     int rotatedWidth = 0;
     int rotatedHeight = 0;

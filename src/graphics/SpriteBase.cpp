@@ -43,6 +43,13 @@ constexpr int JPEG_ARITHMETIC_TABLE = 0xCC;
 
 std::atomic<std::uint64_t> rotationsMade{0};
 
+// Any whole number of degrees as the cache's 0-359.
+int
+angleIndex(int angleDeg)
+{
+    return (angleDeg % RotationCache::ANGLES + RotationCache::ANGLES) % RotationCache::ANGLES;
+}
+
 // The last four characters with the second to fourth lower-cased, so ".BMP" and
 // ".Bmp" match ".bmp" while the dot itself must be there.
 std::string
@@ -278,7 +285,7 @@ SpriteBase::isKeyed(int index) const
 PixelRuns
 SpriteBase::getRotated(int index, int angleDeg)
 {
-    const int angle = (angleDeg % RotationCache::ANGLES + RotationCache::ANGLES) % RotationCache::ANGLES;
+    const int angle = angleIndex(angleDeg);
     const PixelRuns kept = rotations.find(index, angle);
     if (!kept.isEmpty()) {
         return kept;
@@ -291,6 +298,12 @@ SpriteBase::getRotated(int index, int angleDeg)
     const Uint32 keyPixel =
         SDL_MapRGB(image->format, lowByte(getRed(index)), lowByte(getGreen(index)), lowByte(getBlue(index)));
     return rotations.store(index, angle, rotation.turn(image, isKeyed(index), keyPixel, angle, turnedWords.data()));
+}
+
+bool
+SpriteBase::holdsRotated(int index, int angleDeg, const PixelRuns& copy) const
+{
+    return !copy.isEmpty() && rotations.find(index, angleIndex(angleDeg)).getWords() == copy.getWords();
 }
 
 std::uint64_t

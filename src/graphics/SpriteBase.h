@@ -55,6 +55,8 @@ public:
     // pixels left out. Made on first use and kept until the set's rotation cache
     // needs the room; valid until the next call. Empty when the frame has no image.
     PixelRuns getRotated(int index, int angleDeg);
+    // True while the set still keeps copy as the frame turned by angleDeg.
+    bool holdsRotated(int index, int angleDeg, const PixelRuns& copy) const;
     const RotationCache& getRotationCache() const { return rotations; }
 
     // Rotations made by every set since the program started.

@@ -105,6 +105,29 @@ TEST_P(PixelRunsPlacementTest, DrawsExactlyTheDrawnPixelsInsideTheClip)
             EXPECT_EQ(pixelOf(target.get(), x, y), expected) << "at " << x << ", " << y;
         }
     }
+
+    // Restoring puts the source back under exactly the pixels drawn.
+    SurfacePtr source = groundSurface();
+    for (int y = 0; y < TARGET_H; ++y) {
+        for (int x = 0; x < TARGET_W; ++x) {
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(source->pixels) + y * source->pitch)[x] =
+                static_cast<std::uint32_t>(x * 1000 + y);
+        }
+    }
+    ASSERT_TRUE(picture.runs.restore(target.get(), source.get(), place.left, place.top));
+    for (int y = 0; y < TARGET_H; ++y) {
+        for (int x = 0; x < TARGET_W; ++x) {
+            const bool drawnHere = pixelOf(target.get(), x, y) != GROUND;
+            const int px = x - place.left;
+            const int py = y - place.top;
+            const bool inside = px >= 0 && py >= 0 && px < PICTURE_W && py < PICTURE_H && x >= clip.x
+                && y >= clip.y && x < clip.x + clip.w && y < clip.y + clip.h && isDrawn(px, py);
+            EXPECT_EQ(drawnHere, inside) << "at " << x << ", " << y;
+            if (inside) {
+                EXPECT_EQ(pixelOf(target.get(), x, y), static_cast<std::uint32_t>(x * 1000 + y));
+            }
+        }
+    }
 }
 
 constexpr SDL_Rect WHOLE{0, 0, TARGET_W, TARGET_H};
@@ -161,6 +184,19 @@ TEST(PixelRunsTest, TheWorstPicturesFitTheirBound)
             EXPECT_EQ(picture.runs.getWidth(), width);
         }
     }
+}
+
+TEST(PixelRunsTest, RestoringNeedsASourceOfTheTargetsSize)
+{
+    const PictureWords picture(PICTURE_W, PICTURE_H, isDrawn);
+    SurfacePtr target = groundSurface();
+    SurfacePtr small(SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0));
+    EXPECT_FALSE(picture.runs.restore(target.get(), small.get(), 0, 0));
+    EXPECT_EQ(pixelOf(target.get(), 0, 0), GROUND);
+
+    EXPECT_TRUE(picture.runs.restore(target.get(), nullptr, 0, 0));
+    EXPECT_EQ(pixelOf(target.get(), 0, 0), 0u);
+    EXPECT_EQ(pixelOf(target.get(), 2, 1), GROUND);
 }
 
 TEST(PixelRunsTest, APictureIsEmptyUntilEveryRowIsWritten)

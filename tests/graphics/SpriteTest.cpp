@@ -314,6 +314,36 @@ TEST_F(SpriteTest, EraseRestoresTheBackgroundUnderTheLastImage)
     EXPECT_EQ(video.pixel(25, 24), BLACK);
 }
 
+// Every object is erased before any is drawn again, so a keyed frame drawn from
+// the set's copy needs only its drawn pixels put back; once the set no longer
+// holds that copy, the whole box is.
+TEST_F(SpriteTest, ErasingAKeyedFrameRestoresItsDrawnPixelsOrItsWholeBox)
+{
+    writeBmp("holed.bmp", 10, 10, [](int x, int y) { return x >= 4 && x < 6 && y >= 4 && y < 6 ? MAGENTA : RED; });
+    for (const bool reloaded : {false, true}) {
+        for (const int angle : {0, 90}) {
+            loadSet({"255 0 255 -1 100 holed.bmp"});
+            ASSERT_TRUE(sprite.init(&base, makeBackground(GREEN)));
+            video.fill(WHITE);
+            if (angle == 0) {
+                sprite.draw(20, 20);
+            } else {
+                sprite.drawRotated(20, 20, angle);
+            }
+            ASSERT_EQ(video.pixel(20, 20), WHITE) << "the hole shows the screen";
+            if (reloaded) {
+                loadSet({"255 0 255 -1 100 holed.bmp"});
+            }
+
+            sprite.erase();
+
+            EXPECT_EQ(video.pixel(16, 16), GREEN) << "angle " << angle;
+            EXPECT_EQ(video.pixel(20, 20), reloaded ? GREEN : WHITE) << "angle " << angle;
+            EXPECT_EQ(video.pixel(14, 20), WHITE) << "angle " << angle;
+        }
+    }
+}
+
 TEST_F(SpriteTest, EraseWithoutBackgroundPaintsTheLastRectangleBlack)
 {
     writeBmp("red.bmp", 10, 10, RED);
