@@ -43,11 +43,12 @@ constexpr float DRAG_PX_PER_S2 = 250.0f;
 constexpr float BACK_OFF_VEER_DEG = 30.0f;
 // Tracing, it circles the opponent this far off the bearing.
 constexpr float CIRCLE_OFFSET_DEG = 90.0f;
-// Under the opponent's aim (its nose within UNDER_AIM_DEG of the ship) and with its
-// shots coming, it runs across the line of fire whenever its drift has fallen below
+// Under the opponent's aim (its nose within UNDER_AIM_DEG of the ship) with shots
+// coming that moving can dodge (in flight, or a ready gun on the ship), it runs across
+// the line of fire whenever its drift across that line has fallen below
 // RUN_START_SHARE of its top speed, until it is above RUN_END_SHARE or RUN_MAX_MS have
-// passed; then it coasts and aims. The run goes straight across, or RUN_CLOSING_DEG off the bearing to close
-// in, or RUN_OPENING_DEG off it to open the distance.
+// passed; then it coasts and aims. The run goes straight across, or RUN_CLOSING_DEG off
+// the bearing to close in, or RUN_OPENING_DEG off it to open the distance.
 constexpr float UNDER_AIM_DEG = 25.0f;
 constexpr float RUN_START_SHARE = 0.45f;
 constexpr float RUN_END_SHARE = 0.7f;
@@ -55,6 +56,8 @@ constexpr float RUN_MAX_MS = 900.0f;
 constexpr float RUN_ACROSS_DEG = 90.0f;
 constexpr float RUN_CLOSING_DEG = 50.0f;
 constexpr float RUN_OPENING_DEG = 135.0f;
+// Drifting across faster than this, a new run goes on round the same way.
+constexpr float KEEP_SIDE_PX_PER_S = 40.0f;
 
 // Worn down below this share of its hit points, it stands further off and gets away.
 constexpr float LOW_HEALTH_SHARE = 0.3f;
@@ -79,6 +82,8 @@ constexpr int DEFEND_MIN_DAMAGE = 15;
 constexpr float ESCAPE_WITHIN_MS = 400.0f;
 constexpr int ESCAPE_MIN_DAMAGE = 30;
 constexpr float BEHIND_DEG = 110.0f;
+// A ready beam pointed at the ship counts as at least this heavy a hit.
+constexpr int HELD_BEAM_DAMAGE = 40;
 
 // The margin: within this of an edge, a ship that would thrust outward (with at least
 // this share of its thrust) heads back to the middle instead.
@@ -238,6 +243,7 @@ ComputerPilot::threatTo(const Sight& sight) const
         const pilot_math::Approach approach = pilot_math::closestApproach(relative, closing, THREAT_HORIZON_MS);
         if (approach.distancePx < HIT_RADIUS_PX + halfSize(thing)) {
             threat.damage += damage;
+            threat.outrunnable = threat.outrunnable || thing.getSpeed() > 0.0f;
             threat.soonestMs = std::min(threat.soonestMs, approach.timeMs);
         }
     };
@@ -251,7 +257,58 @@ ComputerPilot::threatTo(const Sight& sight) const
             weigh(hazard, hazard.getDamage());
         }
     });
+    weighLineOfFire(sight, threat);
     return threat;
+}
+
+void
+ComputerPilot::weighLineOfFire(const Sight& sight, Threat& threat) const
+{
+    // A ready weapon whose nose is on the ship fires now, and a charged one once its
+    // charge is over: its shots are as good as in flight.
+    const Ship& opponent = *sight.opponent;
+    const PilotHints theirs = opponent.pilotHints();
+    const float towardShip = angles::wrapDegrees(sight.bearingDeg + angles::HALF_TURN_DEG);
+    const float offNoseDeg = std::abs(pilot_math::turnBetween(opponent.getAngle(), towardShip));
+    const float widthDeg = angularHalfWidthDeg(sight.distancePx);
+    const struct {
+        const WeaponHint* hint;
+        bool ready;
+        const Weapon* shot;
+    } weapons[] = {{&theirs.primary, opponent.isPrimaryReady(), opponent.primaryWeapon(0)},
+                   {&theirs.secondary, opponent.isSecondaryReady(), opponent.secondaryWeapon(0)},
+                   {&theirs.special, opponent.isSpecialReady(), opponent.specialWeapon(0)}};
+    for (const auto& weapon : weapons) {
+        const WeaponHint& hint = *weapon.hint;
+        // One fired on release gives no warning here: it shows when let go.
+        if (hint.use != WeaponUse::ATTACK || hint.firesOnRelease || !(weapon.ready || hint.charging)
+            || weapon.shot == nullptr || sight.distancePx > hint.reachPx
+            || (!theirs.noseFollowsOpponent && offNoseDeg > hint.coneDeg + widthDeg)) {
+            continue;
+        }
+        float arrivalMs = hint.delayMs;
+        int damage = weapon.shot->getDamage();
+        if (hint.shotSpeedPxPerS > 0.0f) {
+            arrivalMs += sight.distancePx / hint.shotSpeedPxPerS * MS_PER_S;
+        } else {
+            // A beam held on the ship keeps biting for as long as it is held.
+            damage = std::max(damage, HELD_BEAM_DAMAGE);
+        }
+        if (damage > 0 && arrivalMs <= THREAT_HORIZON_MS) {
+            threat.damage += damage;
+            threat.soonestMs = std::min(threat.soonestMs, arrivalMs);
+            threat.outrunnable = threat.outrunnable || hint.shotSpeedPxPerS > 0.0f;
+        }
+    }
+}
+
+float
+ComputerPilot::angularHalfWidthDeg(float distancePx)
+{
+    if (distancePx <= TARGET_RADIUS_PX) {
+        return angles::QUARTER_TURN_DEG;
+    }
+    return static_cast<float>(angles::toDegrees(std::atan(TARGET_RADIUS_PX / distancePx)));
 }
 
 float
@@ -260,14 +317,24 @@ ComputerPilot::keepOffTheMargin(const Sight& sight, float headingDeg) const
     const Ship& self = *sight.self;
     const float width = static_cast<float>(self.getAreaWidth());
     const float height = static_cast<float>(self.getAreaHeight());
+    const float x = sight.position.x;
+    const float y = sight.position.y;
+    return headsIntoMargin(sight, headingDeg) ? angles::headingTo(x, y, width / 2.0f, height / 2.0f) : headingDeg;
+}
+
+bool
+ComputerPilot::headsIntoMargin(const Sight& sight, float headingDeg)
+{
+    const Ship& self = *sight.self;
+    const float width = static_cast<float>(self.getAreaWidth());
+    const float height = static_cast<float>(self.getAreaHeight());
     const pilot_math::Velocity heading = pilot_math::along(1.0f, headingDeg);
     const float x = sight.position.x;
     const float y = sight.position.y;
-    const bool outward = (x < MARGIN_WATCH_PX && heading.x < -MARGIN_OUTWARD_SHARE)
-                         || (x > width - MARGIN_WATCH_PX && heading.x > MARGIN_OUTWARD_SHARE)
-                         || (y < MARGIN_WATCH_PX && heading.y < -MARGIN_OUTWARD_SHARE)
-                         || (y > height - MARGIN_WATCH_PX && heading.y > MARGIN_OUTWARD_SHARE);
-    return outward ? angles::headingTo(x, y, width / 2.0f, height / 2.0f) : headingDeg;
+    return (x < MARGIN_WATCH_PX && heading.x < -MARGIN_OUTWARD_SHARE)
+           || (x > width - MARGIN_WATCH_PX && heading.x > MARGIN_OUTWARD_SHARE)
+           || (y < MARGIN_WATCH_PX && heading.y < -MARGIN_OUTWARD_SHARE)
+           || (y > height - MARGIN_WATCH_PX && heading.y > MARGIN_OUTWARD_SHARE);
 }
 
 std::optional<float>
@@ -306,13 +373,22 @@ std::optional<float>
 ComputerPilot::runAcross(const Sight& sight, float wantedPx, float frameMs)
 {
     const Ship& self = *sight.self;
-    const float speedShare = self.getDriftSpeed() / std::max(self.getMaxSpeed(), 1.0f);
+    // Only the drift across the opponent's line of fire takes the ship out of it.
+    const pilot_math::Velocity left = pilot_math::along(1.0f, sight.bearingDeg + angles::QUARTER_TURN_DEG);
+    const float acrossPxPerS = sight.velocity.x * left.x + sight.velocity.y * left.y;
+    const float acrossShare = std::abs(acrossPxPerS) / std::max(self.getMaxSpeed(), 1.0f);
     if (running) {
         runMs += frameMs;
-        running = speedShare < RUN_END_SHARE && runMs < RUN_MAX_MS;
-    } else if (sight.underAim && sight.threat.coming() && speedShare < RUN_START_SHARE) {
+        running = acrossShare < RUN_END_SHARE && runMs < RUN_MAX_MS;
+    } else if (sight.underAim && sight.threat.outrunnable && acrossShare < RUN_START_SHARE) {
         running = true;
         runMs = 0.0f;
+        // Carry on round the way the ship already drifts rather than stop and turn back.
+        if (std::abs(acrossPxPerS) > KEEP_SIDE_PX_PER_S) {
+            runSide = acrossPxPerS > 0.0f ? 1.0f : -1.0f;
+        } else {
+            runSide = sideSign;
+        }
     }
     if (!running) {
         return std::nullopt;
@@ -325,7 +401,16 @@ ComputerPilot::runAcross(const Sight& sight, float wantedPx, float frameMs)
     } else if (sight.distancePx < wantedPx - RANGE_SLACK_PX) {
         offsetDeg = RUN_OPENING_DEG;
     }
-    return angles::wrapDegrees(sight.bearingDeg + sideSign * offsetDeg);
+    // Into a margin the run turns the other way round.
+    const float heading = angles::wrapDegrees(sight.bearingDeg + runSide * offsetDeg);
+    if (headsIntoMargin(sight, heading)) {
+        const float other = angles::wrapDegrees(sight.bearingDeg - runSide * offsetDeg);
+        if (!headsIntoMargin(sight, other)) {
+            runSide = -runSide;
+            return other;
+        }
+    }
+    return heading;
 }
 
 void
@@ -340,12 +425,16 @@ ComputerPilot::fly(const Sight& sight, float frameMs, PilotControls& out)
     if (sight.opponentStronger) {
         closest = std::max(closest, SAFE_RANGE_PX);
     }
-    // The weapon the nose is pointed by: the first one aimed at all.
+    // The weapon the nose is pointed by: one whose charge is under way, else the
+    // first one aimed at all.
     WeaponHint aimBy;
     for (const WeaponHint* hint : {&hints.primary, &hints.secondary, &hints.special}) {
-        if (hint->use == WeaponUse::ATTACK) {
+        if (hint->charging) {
             aimBy = *hint;
             break;
+        }
+        if (hint->use == WeaponUse::ATTACK && aimBy.use != WeaponUse::ATTACK) {
+            aimBy = *hint;
         }
     }
     const float aimDeg = pilot_math::leadHeading(sight.position, sight.opponentPosition, sight.opponentVelocity,
@@ -399,6 +488,23 @@ ComputerPilot::useWeapons(const Sight& sight, float frameMs, PilotControls& out)
     out.primary = wantsToFire(PRIMARY_WEAPON, sight.hints.primary, self.isPrimaryReady(), sight, frameMs);
     out.secondary = wantsToFire(SECONDARY_WEAPON, sight.hints.secondary, self.isSecondaryReady(), sight, frameMs);
     out.special = wantsToFire(SPECIAL_WEAPON, sight.hints.special, self.isSpecialReady(), sight, frameMs);
+    // One way out of a hit is enough: none while the ship cannot be hurt anyway, and
+    // no escape in the frame a defence goes up.
+    const std::pair<const WeaponHint*, bool*> controls[] = {{&sight.hints.primary, &out.primary},
+                                                            {&sight.hints.secondary, &out.secondary},
+                                                            {&sight.hints.special, &out.special}};
+    bool defending = false;
+    for (const auto& [hint, held] : controls) {
+        if (hint->use == WeaponUse::DEFEND || hint->use == WeaponUse::ESCAPE) {
+            *held = *held && !self.isInvulnerable();
+        }
+        defending = defending || (hint->use == WeaponUse::DEFEND && *held);
+    }
+    for (const auto& [hint, held] : controls) {
+        if (hint->use == WeaponUse::ESCAPE && defending && !sight.lowHealth) {
+            *held = false;
+        }
+    }
 }
 
 bool
@@ -465,7 +571,7 @@ ComputerPilot::closeWeaponReady(const Sight& sight) const
                                                           {&sight.hints.special, self.isSpecialReady()}};
     for (std::size_t weapon = 0; weapon < heldMs.size(); ++weapon) {
         // A charge under way is finished first.
-        if (heldMs[weapon] > 0.0f) {
+        if (heldMs[weapon] > 0.0f || weapons[weapon].first->charging) {
             return true;
         }
     }
@@ -486,9 +592,7 @@ ComputerPilot::aimedWith(const WeaponHint& hint, const Sight& sight, float toler
     }
     const float leadDeg = pilot_math::leadHeading(sight.position, sight.opponentPosition, sight.opponentVelocity,
                                                   hint.shotSpeedPxPerS, hint.delayMs);
-    const float widthDeg = sight.distancePx > TARGET_RADIUS_PX
-                               ? static_cast<float>(angles::toDegrees(std::atan(TARGET_RADIUS_PX / sight.distancePx)))
-                               : angles::QUARTER_TURN_DEG;
+    const float widthDeg = angularHalfWidthDeg(sight.distancePx);
     return std::abs(pilot_math::turnBetween(sight.facingDeg, leadDeg)) <= toleranceDeg + widthDeg;
 }
 

@@ -14,8 +14,9 @@ class ObjectManager;
 class Ship;
 
 // It reads both ships (positions, drift, facings, hit points, readiness), the
-// opponent's weapons in flight and the hazards through the registry, and asks its
-// own ship what its weapons are for (Ship::pilotHints). It never changes anything
+// opponent's weapons in flight and the hazards through the registry, and asks both
+// ships what their weapons are for (Ship::pilotHints): its own to use them, the
+// opponent's to see a shot coming before it is fired. It never changes anything
 // in the match. Its few random choices (how far to stand off, which way to sidestep)
 // come from the game's seeded draws, so a seeded fight plays out the same.
 class ComputerPilot final : public Pilot {
@@ -31,6 +32,9 @@ private:
     struct Threat {
         int damage = 0;
         float soonestMs = 0.0f;
+        // Part of it flies at the ship, so moving across can take the ship out of its
+        // way (a beam held on the nose follows the ship instead).
+        bool outrunnable = false;
         bool coming() const { return damage > 0; }
     };
 
@@ -58,11 +62,17 @@ private:
 
     Sight look(const Ship& self, const Ship& opponent) const;
     Threat threatTo(const Sight& sight) const;
+    // Adds the opponent's ready (or charging) weapons whose aim is on the ship.
+    void weighLineOfFire(const Sight& sight, Threat& threat) const;
+    // Half the angle a target TARGET_RADIUS_PX wide takes up at distancePx.
+    static float angularHalfWidthDeg(float distancePx);
     // Where to head instead of the fight to get out of a hazard's way.
     std::optional<float> hazardEscape(const Sight& sight) const;
     // headingDeg, or the middle of the area when thrust along headingDeg would take
     // the ship into the margin it is near.
     float keepOffTheMargin(const Sight& sight, float headingDeg) const;
+    // Thrust along headingDeg would take the ship into the margin it is near.
+    static bool headsIntoMargin(const Sight& sight, float headingDeg);
     // The ship comes on faster than drag alone could stop it by wantedPx.
     static bool closingTooFast(const Sight& sight, float wantedPx);
     // A charge is under way, or a short-reach weapon is ready with the opponent in its reach.
@@ -84,6 +94,8 @@ private:
     float rangeOffsetPx = 0.0f;
     float sideSign = 1.0f;
     bool running = false;
+    // The way round the opponent the current run goes (1 to the left of the bearing).
+    float runSide = 1.0f;
     float runMs = 0.0f;
     // How long each weapon that fires on release has been held.
     std::array<float, 3> heldMs{};

@@ -39,6 +39,9 @@ struct WeaponHint {
     // The weapon fires when its control is let go: the pilot holds it while the
     // opponent is within reach and lets go when the aim is good.
     bool firesOnRelease = false;
+    // A charge the weapon started is under way: the shot leaves along the nose once
+    // delayMs have passed, so the pilot keeps the nose on the lead until then.
+    bool charging = false;
 
     constexpr WeaponHint attack(float speedPxPerS, float reach, float cone) const
     {
@@ -72,6 +75,13 @@ struct WeaponHint {
     {
         WeaponHint hint = *this;
         hint.firesOnRelease = true;
+        return hint;
+    }
+    constexpr WeaponHint chargingForMs(float remainingMs) const
+    {
+        WeaponHint hint = *this;
+        hint.charging = true;
+        hint.delayMs = remainingMs;
         return hint;
     }
 };

@@ -199,12 +199,13 @@ Siege::launchSplitMine(float launchX, float launchY, float headingDeg)
 PilotHints
 Siege::pilotHints() const
 {
+    constexpr WeaponHint annihilator =
+        WeaponHint().attack(straight_shots::ANNIHILATOR_BEAM.speed, BEAM_REACH_PX, BEAM_CONE_DEG);
+    const float chargeLeftMs = pools[SPECIAL].timer < CHARGE_MS ? CHARGE_MS - pools[SPECIAL].timer : 0.0f;
     return PilotHints()
         .range(PILOT_RANGE_PX)
         .firstWeapon(WeaponHint().attack(missiles::SIEGE_MISSILE.speed, BARRAGE_REACH_PX, BARRAGE_CONE_DEG))
         .secondWeapon(WeaponHint().within(WeaponUse::BEHIND, MINE_REACH_PX))
-        .thirdWeapon(charging ? WeaponHint()
-                              : WeaponHint()
-                                    .attack(straight_shots::ANNIHILATOR_BEAM.speed, BEAM_REACH_PX, BEAM_CONE_DEG)
-                                    .chargedForMs(CHARGE_MS));
+        .thirdWeapon(charging ? annihilator.chargingForMs(chargeLeftMs)
+                              : annihilator.chargedForMs(CHARGE_MS));
 }

@@ -214,6 +214,97 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DefenceCase>& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------------------
+// A ready weapon pointed at the ship.
+
+struct LineOfFireCase {
+    const char* name;
+    content::ShipId opponent;
+    // The opponent's nose on the ship, or pointing away.
+    bool aimedAt;
+    bool alreadyInvulnerable;
+    bool shield;
+};
+
+class PilotLineOfFire : public PilotScene, public testing::WithParamInterface<LineOfFireCase> {};
+
+TEST_P(PilotLineOfFire, RaisesItsShieldBeforeABeamAimedAtItFires)
+{
+    const LineOfFireCase& c = GetParam();
+    // Nothing in flight: only the opponent's ready weapon and its nose tell what is coming.
+    ASSERT_NO_FATAL_FAILURE(place(content::TEL_KEK, {200, 300}, EAST_DEG, c.opponent, {600, 300}));
+    opponent().setAngle(c.aimedAt ? WEST_DEG : NORTH_DEG);
+    ASSERT_TRUE(opponent().isPrimaryReady());
+    if (c.alreadyInvulnerable) {
+        self().makeInvulnerable(1000.0f);
+    }
+    const PilotControls held = ask();
+    EXPECT_EQ(held.secondary, c.shield);
+    EXPECT_FALSE(held.special) << "no teleport in the frame the shield goes up, nor while it cannot be hurt";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opponents, PilotLineOfFire,
+    testing::Values(LineOfFireCase{"BeamAimedAtIt", content::TEL_KEK, true, false, true},
+                    LineOfFireCase{"BeamPointingAway", content::TEL_KEK, false, false, false},
+                    LineOfFireCase{"BeamAimedAtItWhileInvulnerable", content::TEL_KEK, true, true, false},
+                    // It fires only when let go: a ready one says nothing of when.
+                    LineOfFireCase{"ReleasedBeamAimedAtIt", content::DISCHARGE, true, false, false}),
+    [](const testing::TestParamInfo<LineOfFireCase>& tested) { return std::string(tested.param.name); });
+
+// Under a gun's aim the ship runs across the line of fire, on round the way it
+// already drifts, and the other way round where that way is the margin.
+struct RunCase {
+    const char* name;
+    float y;
+    float driftDeg;
+    bool turnsLeft;
+};
+
+class PilotRun : public PilotScene, public testing::WithParamInterface<RunCase> {};
+
+TEST_P(PilotRun, RunsOnTheWayItDrifts)
+{
+    const RunCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(place(content::VALKYRIE, {300, c.y}, c.driftDeg, content::VALKYRIE, {700, c.y}));
+    // A slow drift across the bearing, too slow to take it out of the line of fire.
+    for (int frame = 0; frame < 6; ++frame) {
+        self().thrust();
+        registry.update(FRAME_MS);
+    }
+    ASSERT_GT(self().getDriftSpeed(), 10.0f);
+    ASSERT_LT(self().getDriftSpeed(), 0.3f * self().getMaxSpeed());
+    // Nose on the opponent, the opponent's guns ready and on the ship.
+    self().setAngle(EAST_DEG);
+    opponent().setAngle(WEST_DEG);
+    ASSERT_TRUE(opponent().isPrimaryReady());
+    const PilotControls held = ask();
+    EXPECT_EQ(held.left, c.turnsLeft);
+    EXPECT_EQ(held.right, !c.turnsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drifts, PilotRun,
+                         testing::Values(RunCase{"DriftingUp", 300, NORTH_DEG, true},
+                                         RunCase{"DriftingDown", 300, 270.0f, false},
+                                         RunCase{"DriftingUpUnderTheTopEdge", 60, NORTH_DEG, false}),
+                         [](const testing::TestParamInfo<RunCase>& tested) { return std::string(tested.param.name); });
+
+// A charge the ship started is finished with the nose on the opponent.
+TEST_F(PilotScene, KeepsItsNoseOnTheOpponentWhileItsChargeIsUnderWay)
+{
+    // Far too close: it would turn away to back off.
+    ASSERT_NO_FATAL_FAILURE(place(content::SIEGE, {400, 300}, EAST_DEG, content::VALKYRIE, {400, 220}));
+    const PilotControls backingOff = ask();
+    ASSERT_TRUE(backingOff.right);
+
+    ASSERT_TRUE(self().isSpecialReady());
+    self().fireSpecial();
+    ASSERT_TRUE(self().pilotHints().special.charging);
+    const PilotControls charging = ask();
+    EXPECT_TRUE(charging.left) << "the opponent is above: the short way to it is left";
+    EXPECT_FALSE(charging.right);
+}
+
+// ---------------------------------------------------------------------------
 // Low hit points.
 
 TEST_F(PilotScene, WornDownItBacksOffFromWhereItWouldStandAndFight)

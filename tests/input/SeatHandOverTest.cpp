@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                              &ShipSelectMenu::getPlayer2Pilot},
                     SeatCase{"Player2C", SDLK_c, P2_COMPUTER, P1_COMPUTER, &ShipSelectMenu::getPlayer2Pilot,
                              &ShipSelectMenu::getPlayer1Pilot}),
-    [](const testing::TestParamInfo<SeatCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SeatCase>& tested) { return tested.param.name; });
 
 TEST_F(SeatHandOver, TheLabelSitsUnderTheShipNameOfItsHalf)
 {
