@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "base/ErrorLog.h"
 #include "graphics/ScreenUpdates.h"
 
 namespace {
@@ -83,6 +84,10 @@ Font::open(SDL_Surface* mainScreen, const std::string& fileName, int pointSize)
     encoding = LATIN1;
     screen = mainScreen;
     face.reset(TTF_OpenFont(fileName.c_str(), pointSize));
+    if (!face) {
+        // Every menu opens the same faces; the log keeps one line per file.
+        logError("ERROR: Attempting to load font " + fileName + " was unsuccessful.");
+    }
 }
 
 void

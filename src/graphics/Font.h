@@ -35,7 +35,8 @@ public:
     ~Font() = default;
 
     // Resets the colour to white and the encoding to Latin-1. A face that fails to
-    // open leaves the font drawing nothing and measuring 0.
+    // open leaves the font drawing nothing and measuring 0, and is logged (once per
+    // file a run).
     void open(SDL_Surface* mainScreen, const std::string& fileName, int pointSize);
     // The same, but sized for a layout that stacks lines lineHeightPx apart: the face
     // is opened at the largest size whose line (ascent, descent and baseline) is no

@@ -118,6 +118,8 @@ TEST(LoadingScreen, MissingPictureIsLoggedAndTextAndBarStillShow)
 TEST(LoadingScreen, PictureIsCentredAndShowLoadingDrawsOverTheScreen)
 {
     testsupport::ScratchDir scratch;
+    // A face that fails to open is logged too; this log must stay empty.
+    menutest::installFonts();
     menutest::MenuScreen screen;
     menutest::writeAnimation("Data/Menu/Loading/LoadingMenu.dat", 1, {{1, 100, 60, Rgb{0, 200, 0}}});
     LoadingScreen loading;

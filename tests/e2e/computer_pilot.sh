@@ -8,6 +8,7 @@ set -euo pipefail
 run_dir="$1"
 artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+E2E_PRESS_DIR="$artifacts/presses"
 
 WIDTH=1024
 HEIGHT=768
@@ -19,9 +20,6 @@ P2_KEYS_TO_SHIP=(h h h)
 SECTOR_KEYS=(Down Down Down)
 # In the fight player 1 keeps turning and firing his primary.
 P1_FIGHT_KEYS=(Left period)
-# The pilots' colours, which frame their health bars in the fight.
-P1_FRAME_COLOUR='#3AD0FF'
-P2_FRAME_COLOUR='#FF9A2E'
 # The result ("Player N wins!") is written across the middle in this colour for the
 # closing time, so the fight's last screenshot shows it.
 RESULT_COLOUR='#0096C8'
@@ -48,15 +46,15 @@ e2e_reach_main_menu "$window" "$HEIGHT" "$artifacts/main-menu.png"
 
 # Ship selection. Player 2's half is the left one; "Computer" goes under its ship
 # name (centred on w/2 - 345, top at h/2 + 15).
-e2e_keys Return
-e2e_keys "${P2_KEYS_TO_SHIP[@]}"
+e2e_press_until Return e2e_main_menu_left "$WIDTH" "$HEIGHT"
+e2e_press_each e2e_p2_ship_changed "$WIDTH" "$HEIGHT" -- "${P2_KEYS_TO_SHIP[@]}"
 person="$artifacts/seat-person.png"
 e2e_screenshot "$window" "$person"
-e2e_keys c
-computer="$artifacts/seat-computer.png"
-e2e_screenshot "$window" "$computer"
 label_x=$((WIDTH / 2 - 345 - 80))
 label_y=$((HEIGHT / 2 + 18))
+e2e_press_until c e2e_area_changed "$label_x" "$label_y" 160 40 20
+computer="$artifacts/seat-computer.png"
+e2e_screenshot "$window" "$computer"
 changed="$(e2e_area_difference "$person" "$label_x" "$label_y" "$computer" "$label_x" "$label_y" 160 40)"
 [ "$changed" -gt 20 ] || e2e_fail "player 2's half shows nothing new under the ship name after C ($changed pixels)"
 # Player 1's half is untouched.
@@ -64,18 +62,17 @@ changed="$(e2e_area_difference "$person" $((WIDTH / 2 + 260)) "$label_y" "$compu
 [ "$changed" = "0" ] || e2e_fail "player 1's half changed when player 2's seat was handed over"
 
 # Player 1 picks his ship and confirms alone; the computer's seat follows.
-e2e_keys "${P1_KEYS_TO_SHIP[@]}"
-e2e_keys Return
-e2e_keys "${SECTOR_KEYS[@]}"
-e2e_keys Return
-e2e_keys Return
+e2e_press_each e2e_p1_ship_changed "$WIDTH" "$HEIGHT" -- "${P1_KEYS_TO_SHIP[@]}"
+# Both seats are then confirmed: the level selection's chart takes player 2's half.
+e2e_press_until Return e2e_p2_ship_changed "$WIDTH" "$HEIGHT"
+e2e_press_each e2e_level_panel_changed "$WIDTH" "$HEIGHT" -- "${SECTOR_KEYS[@]}" Return
+e2e_press_until Return e2e_window_changed
 
 # The fight shows both health bars framed in the pilots' colours: player 1's in the
 # bottom right corner, player 2's in the bottom left (the staging and loading screens
 # before it show neither).
 fight_shown() {
-  [ "$(e2e_colour_span "$1" $((WIDTH - 160)) $((HEIGHT - 40)) 160 40 "$P1_FRAME_COLOUR")" != "none" ] \
-    && [ "$(e2e_colour_span "$1" 0 $((HEIGHT - 40)) 160 40 "$P2_FRAME_COLOUR")" != "none" ]
+  e2e_fight_shown "$1" "$WIDTH" "$HEIGHT"
 }
 shot="$artifacts/fight-start.png"
 for tries in $(seq 1 240); do
@@ -115,8 +112,7 @@ for tries in $(seq 1 240); do
   sleep 0.25
 done
 
-e2e_keys Escape
-e2e_await_exit 15
+e2e_press_to_quit Escape
 e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
 [ ! -s "$scratch/Error.log" ] || e2e_fail "the game logged problems: $(cat "$scratch/Error.log")"
 e2e_pass

@@ -15,8 +15,15 @@ set -euo pipefail
 run_dir="$1"
 artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+E2E_PRESS_DIR="$artifacts/presses"
 
 MAX_LOG_LINES=40
+# Each key is held until the screen shows its effect; a screen a damaged file leaves
+# unrecognisable never does, so there a key is given up after this long and the
+# sweep goes on.
+SWEEP_PRESS_LIMIT_S=8
+# How long a case waits for the game's window before it counts as never shown.
+WINDOW_WAIT_S=120
 WIDTH=1024
 HEIGHT=768
 data="$(cd "$run_dir/Data" && pwd)"
@@ -95,9 +102,17 @@ to_main_menu() {
   for round in 1 2 3; do
     e2e_poll 10 main_menu_shown && return 0
     kill -0 "$E2E_GAME_PID" 2>/dev/null || return 1
-    e2e_keys Return
+    press Return e2e_window_changed
   done
   return 1
+}
+# Holds KEY until CHECK holds (see e2e_try_press) or the sweep's limit passes.
+press() {
+  if [ -z "$window" ]; then
+    trace "$1 not pressed: no window"
+    return 1
+  fi
+  E2E_PRESS_LIMIT_S="$SWEEP_PRESS_LIMIT_S" e2e_try_press "$@" || trace "$1 never showed: ${*:2}"
 }
 exited_within() {
   local deadline=$((SECONDS + $1))
@@ -122,14 +137,17 @@ play_case() {
   seen_fight=no
   trace "$how $file: start"
   e2e_start_game "$scratch"
-  # Like e2e_wait_window, but a game that dies first is a result, not the sweep's end.
-  local tries
+  # Like e2e_wait_window, but a game that dies first, or never shows a window, is a
+  # result, not the sweep's end. A sanitized game on a busy machine can take a while.
+  local deadline=$((SECONDS + WINDOW_WAIT_S))
   window=""
-  for tries in $(seq 1 300); do
+  E2E_WINDOW=""
+  while alive && [ "$SECONDS" -lt "$deadline" ]; do
     window="$(xdotool search --name '^Voidarc$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] || ! alive || { sleep 0.1; continue; }
-    break
+    [ -z "$window" ] || break
+    sleep 0.2
   done
+  trace "window: ${window:-none}"
   if [ -n "$window" ]; then
     e2e_focus "$window"
     e2e_poll 60 screen_lit || true
@@ -141,21 +159,26 @@ play_case() {
   trace "main menu: $seen_menu"
   # Both pilots on Helix, the Loren Galaxy, staging, the fight.
   if alive; then
-    e2e_keys Return
-    e2e_keys Left h
-    e2e_keys Return x
-    e2e_keys Down Down Down Return
-    e2e_keys Return
+    press Return e2e_main_menu_left "$WIDTH" "$HEIGHT"
+    press Left e2e_p1_ship_changed "$WIDTH" "$HEIGHT"
+    press h e2e_p2_ship_changed "$WIDTH" "$HEIGHT"
+    press Return e2e_ship_cell_changed "$WIDTH" "$HEIGHT" 1
+    press x e2e_p2_ship_changed "$WIDTH" "$HEIGHT"
+    local key
+    for key in Down Down Down Return; do
+      press "$key" e2e_level_panel_changed "$WIDTH" "$HEIGHT"
+    done
+    press Return e2e_window_changed
   fi
   trace "keys to the fight sent"
   if e2e_poll 45 fight_shown; then
     seen_fight=yes
     trace "fight shown"
-    e2e_keys Escape
+    press Escape e2e_fight_left "$WIDTH" "$HEIGHT"
     e2e_poll 60 fight_gone || true
     trace "fight gone"
   elif alive; then
-    e2e_keys Escape
+    press Escape e2e_window_changed
   fi
   # Back on the splash or the main menu's intro: to the main menu, whose Escape quits.
   if alive; then
@@ -165,15 +188,17 @@ play_case() {
   local presses
   for presses in 1 2 3 4; do
     alive || break
-    e2e_keys Escape
-    exited_within 10 && break
+    E2E_PRESS_LIMIT_S=10 e2e_try_press_to_quit Escape && break
   done
   # A screen that takes no Escape still takes the window manager's close request.
   if alive && [ -n "$window" ]; then
     e2e_close_request "$window"
     exited_within 20 || true
   fi
-  if alive; then
+  if [ -z "$E2E_GAME_PID" ]; then
+    # Escape ended it and its exit code was collected then.
+    exit_code="$E2E_EXIT_CODE"
+  elif alive; then
     kill -9 "$E2E_GAME_PID" 2>/dev/null || true
     wait "$E2E_GAME_PID" 2>/dev/null || true
     exit_code="hung"

@@ -27,11 +27,15 @@ fight_grid_path() {
   echo "${keys[@]}"
 }
 
-# Both pilots' grid moves, one key at a time: the screen takes one press at a time,
-# so keys of the two pilots pressed together could swallow each other.
+# Both pilots' grid moves, one key at a time, each held until that pilot's half shows
+# the next ship: the screen takes one press at a time, so keys of the two pilots
+# pressed together could swallow each other. SHIP1 SHIP2 WIDTH HEIGHT.
 fight_pick_ships() {
-  e2e_keys $(fight_grid_path "$FIGHT_P1_START_CELL" "$1" Up Down Left Right) \
-    $(fight_grid_path "$FIGHT_P2_START_CELL" "$2" y h g j)
+  local p1_keys p2_keys
+  read -r -a p1_keys <<<"$(fight_grid_path "$FIGHT_P1_START_CELL" "$1" Up Down Left Right)"
+  read -r -a p2_keys <<<"$(fight_grid_path "$FIGHT_P2_START_CELL" "$2" y h g j)"
+  [ "${#p1_keys[@]}" -eq 0 ] || e2e_press_each e2e_p1_ship_changed "$3" "$4" -- "${p1_keys[@]}"
+  [ "${#p2_keys[@]}" -eq 0 ] || e2e_press_each e2e_p2_ship_changed "$3" "$4" -- "${p2_keys[@]}"
 }
 
 fight_near() {
@@ -53,12 +57,16 @@ fight_once() {
   # uncovers it): player 1 bottom right, player 2 bottom left.
   local p1_fill=($((width - 16)) $((height - 16))) p2_fill=(104 $((height - 16)))
 
-  e2e_keys Return
-  fight_pick_ships "$ship1" "$ship2"
-  e2e_keys Return x
-  for ((i = 0; i < level; i++)); do e2e_keys Down; done
-  e2e_keys Return
-  e2e_keys Return
+  e2e_press_until Return e2e_main_menu_left "$width" "$height"
+  fight_pick_ships "$ship1" "$ship2" "$width" "$height"
+  # Player 1's ready mark over his cell; player 2's confirmation leaves for the level
+  # selection, whose chart takes his half; the chart and text show each sector.
+  e2e_press_until Return e2e_ship_cell_changed "$width" "$height" "$ship1"
+  e2e_press_until x e2e_p2_ship_changed "$width" "$height"
+  for ((i = 0; i < level; i++)); do e2e_press_until Down e2e_level_panel_changed "$width" "$height"; done
+  e2e_press_until Return e2e_level_panel_changed "$width" "$height"
+  # The staging screen holds still until Return starts loading the fight.
+  e2e_press_until Return e2e_window_changed
 
   # The fight has begun once the sector shows under the health bars (the staging
   # screen is black there) and they stay put while the countdown runs out.
@@ -93,7 +101,7 @@ fight_once() {
   cp "$damaged" "$artifacts/fight-$n-damaged.png"
 
   # Escape leaves the fight; the menus are rebuilt and the main menu comes back.
-  e2e_keys Escape
+  e2e_press_until Escape e2e_fight_left "$width" "$height"
   e2e_wait_menus "$FIGHT_WINDOW" "$width" "$height" "$artifacts/fight-$n-back.png"
   e2e_reach_main_menu "$FIGHT_WINDOW" "$height" "$artifacts/fight-$n-back.png"
 }
@@ -104,6 +112,7 @@ fight_series() {
   local run_dir="$1" artifacts="$2" width="$3" height="$4"
   shift 4
   command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed"
+  E2E_PRESS_DIR="$artifacts/presses"
   local scratch
   scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
   printf 'Fullscreen: 0\nResX: %s\nResY: %s\nMusic: 0\nSound: 0\nRendering: S\n' "$width" "$height" \
@@ -127,8 +136,7 @@ fight_series() {
     shift 3
   done
 
-  e2e_keys Escape
-  e2e_await_exit 15
+  e2e_press_to_quit Escape
   e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
   [ ! -s "$scratch/Error.log" ] || e2e_fail "the game logged problems: $(cat "$scratch/Error.log")"
   e2e_pass

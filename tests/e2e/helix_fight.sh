@@ -7,6 +7,7 @@ set -euo pipefail
 run_dir="$1"
 artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+E2E_PRESS_DIR="$artifacts/presses"
 
 command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed"
 scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
@@ -34,11 +35,13 @@ e2e_focus "$window"
 # confirm; three sectors down is the Loren Galaxy; staging; the fight.
 e2e_wait_menus "$window" 1024 768 "$artifacts/splash.png"
 e2e_reach_main_menu "$window" 768 "$artifacts/main-menu.png"
-e2e_keys Return
-e2e_keys Down Up Right Left Left h j y g j
-e2e_keys Return x
-e2e_keys Down Down Down Return
-e2e_keys Return
+e2e_press_until Return e2e_main_menu_left 1024 768
+e2e_press_each e2e_p1_ship_changed 1024 768 -- Down Up Right Left Left
+e2e_press_each e2e_p2_ship_changed 1024 768 -- h j y g j
+e2e_press_until Return e2e_ship_cell_changed 1024 768 1
+e2e_press_until x e2e_p2_ship_changed 1024 768
+e2e_press_each e2e_level_panel_changed 1024 768 -- Down Down Down Return
+e2e_press_until Return e2e_window_changed
 
 helix_frame_image() {
   awk -v n="$1" 'NR == n + 1 { print $6 }' "$scratch/Data/Ships/Helix/Helix.dat"
@@ -112,11 +115,10 @@ release_keys
 
 # Escape leaves the fight for the main menu, where Escape cuts the intro short and
 # a second one quits.
-e2e_keys Escape
+e2e_press_until Escape e2e_fight_left 1024 768
 e2e_wait_menus "$window" 1024 768 "$artifacts/back.png"
 e2e_reach_main_menu "$window" 768 "$artifacts/back.png"
-e2e_keys Escape
-e2e_await_exit 15
+e2e_press_to_quit Escape
 e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
 [ ! -s "$scratch/Error.log" ] || e2e_fail "the match logged problems: $(cat "$scratch/Error.log")"
 e2e_pass

@@ -61,6 +61,7 @@ e2e_start_xvfb() {
 
 E2E_GAME_PID=""
 e2e_cleanup() {
+  e2e_remove_temporary_press_files
   [ -n "$E2E_GAME_PID" ] && kill "$E2E_GAME_PID" 2>/dev/null
   [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
   wait 2>/dev/null || true
@@ -93,7 +94,8 @@ e2e_start_game() {
 # Waits until the game's window exists; prints its id.
 e2e_wait_window() {
   local tries id
-  for tries in $(seq 1 100); do
+  # A busy machine can take a while to start the game.
+  for tries in $(seq 1 600); do
     id="$(xdotool search --name '^Voidarc$' 2>/dev/null | head -n 1)"
     if [ -n "$id" ]; then
       echo "$id"
@@ -109,7 +111,14 @@ e2e_wait_window() {
 e2e_screenshot() {
   local window="$1" file="$2"
   # import can wait forever on a window that goes away while it reads it.
-  timeout 20 import -window "$window" "$file" 2>/dev/null || e2e_fail "screenshot of $window failed"
+  local status=0 started="$SECONDS"
+  timeout 20 import -window "$window" "$file" 2>"$file.err" || status=$?
+  if [ "$status" -ne 0 ]; then
+    local state="running"
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || state="not running"
+    e2e_fail "screenshot of $window failed (status $status after $((SECONDS - started))s, game $state): $(cat "$file.err")"
+  fi
+  rm -f "$file.err"
 }
 
 # Prints the colour of pixel (X, Y) of a PNG as "R,G,B" (0-255).
@@ -120,6 +129,7 @@ e2e_pixel() {
 
 # Gives WINDOW the keyboard focus; real (XTEST) key presses then reach the game.
 e2e_focus() {
+  E2E_WINDOW="$1"
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
 }
 
@@ -129,6 +139,7 @@ e2e_focus() {
 # (SIGTERM becomes a close request), given a few seconds, and then killed outright.
 e2e_cleanup_patiently() {
   local pid tries
+  e2e_remove_temporary_press_files
   for pid in "$E2E_GAME_PID" "${E2E_XVFB_PID:-}"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || continue
@@ -160,17 +171,141 @@ e2e_await_exit() {
   E2E_GAME_PID=""
 }
 
-# Presses and releases each KEY in turn through XTEST, then pauses so that the screen
-# acts before the next key. A press and its release seen in the same turn count for
-# nothing, so each key is held for longer than a slow turn of a busy machine.
-e2e_keys() {
+# ---- Key presses held until the screen shows them ----
+#
+# The game reads a key once per frame: a press and its release that fall within the
+# same frame count for nothing, and a frame of a busy machine can be long. So a key
+# goes down, stays down until a screenshot shows what it does, and only then comes up.
+
+# How long a key is held at most while its effect does not show. Set it for one call
+# (E2E_PRESS_LIMIT_S=5 e2e_press_until ...) where giving up early is the point.
+E2E_PRESS_LIMIT_S="${E2E_PRESS_LIMIT_S:-20}"
+# Where the screenshots of a press go (a script points it into its artifacts folder);
+# E2E_BEFORE is the window just before the key went down, E2E_SHOT the latest one.
+E2E_PRESS_DIR="${E2E_PRESS_DIR:-}"
+E2E_BEFORE=""
+E2E_SHOT=""
+# The game's window, set by e2e_focus.
+E2E_WINDOW=""
+
+e2e_press_files() {
+  if [ -z "$E2E_PRESS_DIR" ]; then
+    E2E_PRESS_DIR="${TMPDIR:-/tmp}/voidarc-e2e-presses-$$"
+    E2E_PRESS_DIR_IS_TEMPORARY=yes
+  fi
+  mkdir -p "$E2E_PRESS_DIR"
+  # Each run starts its own record of the presses.
+  if [ -z "${E2E_PRESS_LOG:-}" ]; then
+    E2E_PRESS_LOG="$E2E_PRESS_DIR/presses.txt"
+    : > "$E2E_PRESS_LOG"
+  fi
+  # Uncompressed: a screenshot is written and read again several times a second.
+  E2E_BEFORE="$E2E_PRESS_DIR/before.miff"
+  E2E_SHOT="$E2E_PRESS_DIR/shot.miff"
+}
+
+# Keeps the latest screenshot of a press as the PNG FILE.
+e2e_keep_shot() {
+  convert "$E2E_SHOT" "$1"
+}
+
+e2e_remove_temporary_press_files() {
+  [ "${E2E_PRESS_DIR_IS_TEMPORARY:-}" = "yes" ] && rm -rf "$E2E_PRESS_DIR"
+  return 0
+}
+
+# e2e_try_press KEY CHECK [ARGS...]: holds KEY down until CHECK SHOT ARGS... holds for
+# a fresh screenshot SHOT of the game's window (for up to E2E_PRESS_LIMIT_S seconds),
+# then releases it. False when the limit passes or the game exits first. KEY may name
+# several keys held together ("Up Left").
+e2e_try_press() {
+  local key="$1" check="$2"
+  shift 2
+  local deadline=$((SECONDS + E2E_PRESS_LIMIT_S))
+  [ -n "$E2E_WINDOW" ] || e2e_fail "no game window to press $key in (call e2e_focus first)"
+  e2e_press_files
+  e2e_screenshot "$E2E_WINDOW" "$E2E_BEFORE"
+  local started polls=0 result=1
+  started="$(date +%s%N)"
+  # shellcheck disable=SC2086 # several keys are several words
+  xdotool keydown $key
+  while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
+    polls=$((polls + 1))
+    # A window that goes away leaves no screenshot, which no check takes for its effect.
+    timeout 20 import -window "$E2E_WINDOW" "$E2E_SHOT" 2>/dev/null || rm -f "$E2E_SHOT"
+    if [ -f "$E2E_SHOT" ] && "$check" "$E2E_SHOT" "$@"; then
+      result=0
+      break
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.05
+  done
+  # shellcheck disable=SC2086
+  xdotool keyup $key
+  # How long each key was held and how many screenshots it took, for a slow run's post-mortem.
+  echo "$key $check $* held $((($(date +%s%N) - started) / 1000000)) ms, $polls screenshots, result $result" \
+    >> "$E2E_PRESS_LOG"
+  return "$result"
+}
+
+# e2e_press_until KEY CHECK [ARGS...]: e2e_try_press, failing the test with the key and
+# the effect it waited for when that never showed.
+e2e_press_until() {
+  local key="$1"
+  e2e_try_press "$@" && return 0
+  shift
+  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game exited while $key was held, before it showed: $*"
+  e2e_fail "$key was held for ${E2E_PRESS_LIMIT_S}s and the screen never showed: $* (last screenshot $E2E_SHOT)"
+}
+
+# Presses each KEY in turn, each held until its check holds: e2e_press_each CHECK
+# [ARGS...] -- KEY... (a check that compares with E2E_BEFORE, such as
+# e2e_area_changed, sees each key's own before).
+e2e_press_each() {
+  local check=()
+  while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
+    check+=("$1")
+    shift
+  done
+  [ "$#" -gt 0 ] || e2e_fail "e2e_press_each: no -- before the keys"
+  shift
   local key
   for key in "$@"; do
-    xdotool keydown "$key"
-    sleep 0.25
-    xdotool keyup "$key"
-    sleep 0.25
+    e2e_press_until "$key" "${check[@]}"
   done
+}
+
+# A check: the area W x H at (X, Y) of SHOT differs from the same area just before the
+# key went down in more than MIN_PIXELS pixels (0 unless given).
+e2e_area_changed() {
+  local shot="$1" x="$2" y="$3" w="$4" h="$5" min="${6:-0}"
+  [ "$(e2e_area_difference "$E2E_BEFORE" "$x" "$y" "$shot" "$x" "$y" "$w" "$h")" -gt "$min" ]
+}
+
+# A check: SHOT differs anywhere from the window just before the key went down.
+e2e_window_changed() {
+  [ "$({ compare -metric AE "$E2E_BEFORE" "$1" null: 2>&1 || true; } | awk '{ print int($1) }')" -gt 0 ]
+}
+
+# Holds KEY until the game exits (its effect is the window going away, which no
+# screenshot can show), for up to E2E_PRESS_LIMIT_S seconds, then stores the exit code
+# in E2E_EXIT_CODE. False when the game is still running.
+e2e_try_press_to_quit() {
+  local key="$1" deadline=$((SECONDS + E2E_PRESS_LIMIT_S))
+  xdotool keydown "$key"
+  while kill -0 "$E2E_GAME_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.05
+  done
+  xdotool keyup "$key"
+  ! kill -0 "$E2E_GAME_PID" 2>/dev/null || return 1
+  E2E_EXIT_CODE=0
+  wait "$E2E_GAME_PID" || E2E_EXIT_CODE=$?
+  E2E_GAME_PID=""
+}
+
+# The same, failing the test when the game does not exit.
+e2e_press_to_quit() {
+  e2e_try_press_to_quit "$1" || e2e_fail "$1 was held for ${E2E_PRESS_LIMIT_S}s and the game did not exit"
 }
 
 # Writes the six-line settings file a menu script starts from: a window of WIDTH x HEIGHT.
@@ -207,12 +342,9 @@ e2e_area_mean() {
 # one at (XB, YB) of FILE_B.
 e2e_area_difference() {
   local file_a="$1" xa="$2" ya="$3" file_b="$4" xb="$5" yb="$6" w="$7" h="$8"
-  local crops
-  crops="$(mktemp -d)"
-  convert "$file_a" -crop "${w}x${h}+${xa}+${ya}" +repage "$crops/a.png"
-  convert "$file_b" -crop "${w}x${h}+${xb}+${yb}" +repage "$crops/b.png"
-  compare -metric AE "$crops/a.png" "$crops/b.png" null: 2>&1 | awk '{ print int($1) }'
-  rm -rf "$crops"
+  # compare exits with 1 when the areas differ; its count is what counts.
+  { compare -metric AE "${file_a}[${w}x${h}+${xa}+${ya}]" "${file_b}[${w}x${h}+${xb}+${yb}]" null: 2>&1 || true; } \
+    | awk '{ print int($1) }'
 }
 
 # Sends WINDOW the window manager's close request (a WM_DELETE_WINDOW client message),
@@ -277,6 +409,56 @@ e2e_wait_menus() {
   e2e_fail "the menus did not show"
 }
 
+# A check: the main menu's entries (everything between the scrolling band at the top
+# and the labels at the bottom of a WIDTH x HEIGHT screen) differ from before the key.
+e2e_main_menu_left() {
+  local shot="$1" width="$2" height="$3"
+  e2e_area_changed "$shot" 0 230 "$width" $((height - 300))
+}
+
+# A check: the ship shown on player 1's half of the ship selection (its portrait,
+# right of the grid) or on player 2's (left of it) differs from before the key. The
+# grid between them is animated and stays out of it.
+e2e_p1_ship_changed() {
+  local shot="$1" width="$2" height="$3"
+  e2e_area_changed "$shot" $((width / 2 + 196)) $((height / 2 - 314)) 296 246
+}
+e2e_p2_ship_changed() {
+  local shot="$1" width="$2" height="$3"
+  e2e_area_changed "$shot" $((width / 2 - 492)) $((height / 2 - 314)) 296 246
+}
+
+# A check: the middle of grid cell CELL of the ship selection (its icon, which the
+# animated cursor around it leaves alone) differs from before the key: the pilot's
+# ready mark came or went.
+e2e_ship_cell_changed() {
+  local shot="$1" width="$2" height="$3" cell="$4"
+  local x=$((width / 2 - 90 + cell % 3 * 90)) y=$((height / 2 - 277 + cell / 3 * 90))
+  e2e_area_changed "$shot" $((x - 25)) $((y - 25)) 50 50
+}
+
+# A check: the level selection's left panel (the sector chart, name and description)
+# differs from before the key; the previews and the sensor feed right of it are animated.
+e2e_level_panel_changed() {
+  local shot="$1" width="$2" height="$3"
+  e2e_area_changed "$shot" $((width / 2 - 512)) $((height / 2 - 314)) 330 530
+}
+
+# The pilots' colours, which frame their health bars in the fight.
+E2E_P1_FRAME_COLOUR='#3AD0FF'
+E2E_P2_FRAME_COLOUR='#FF9A2E'
+
+# True when SHOT (WIDTH x HEIGHT) shows a fight: both health bars framed in the
+# pilots' colours, player 1's bottom right and player 2's bottom left.
+e2e_fight_shown() {
+  local shot="$1" width="$2" height="$3"
+  [ "$(e2e_colour_span "$shot" $((width - 160)) $((height - 40)) 160 40 "$E2E_P1_FRAME_COLOUR")" != "none" ] \
+    && [ "$(e2e_colour_span "$shot" 0 $((height - 40)) 160 40 "$E2E_P2_FRAME_COLOUR")" != "none" ]
+}
+e2e_fight_left() {
+  ! e2e_fight_shown "$@"
+}
+
 # From the splash screen or the main menu's intro to the main menu with its labels.
 # Both run out by themselves (4 s each, by elapsed time), so it waits for the labels
 # first: a Return pressed just as the intro ends would be taken by the main menu
@@ -289,7 +471,7 @@ e2e_reach_main_menu() {
       e2e_main_menu_shown "$file" "$height" && return 0
       sleep 0.25
     done
-    e2e_keys Return
+    e2e_try_press Return e2e_window_changed || true
   done
   e2e_fail "the main menu did not show"
 }

@@ -8,6 +8,7 @@ set -euo pipefail
 run_dir="$1"
 artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+E2E_PRESS_DIR="$artifacts/presses"
 
 scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
 e2e_menu_settings "$scratch" 1024 768
@@ -47,7 +48,7 @@ e2e_reach_main_menu "$window" 768 "$artifacts/main-menu.png"
 
 # Ship selection: player 1 (right half) starts on Hunter Killer, player 2 (left) on Blade.
 # Player 1's names are looked for right of the grid, whose icons' flames have white cores.
-e2e_keys Return
+e2e_press_until Return e2e_main_menu_left 1024 768
 ships="$artifacts/ship-select.png"
 e2e_screenshot "$window" "$ships"
 expect_centred "player 1's ship name" 852 "$(text_centre "$ships" 660 399 340 16)"
@@ -55,7 +56,8 @@ expect_centred "player 2's ship name" 167 "$(text_centre "$ships" 0 399 400 16)"
 
 # Player 1: Down, Up, Right, Left, Left ends on Helix (cell 1); player 2: H, J, Y,
 # G, J ends on Helix too. Helix is wider than Blade: the names' extents change.
-e2e_keys Down Up Right Left Left h j y g j
+e2e_press_each e2e_p1_ship_changed 1024 768 -- Down Up Right Left Left
+e2e_press_each e2e_p2_ship_changed 1024 768 -- h j y g j
 moved="$artifacts/ship-select-moved.png"
 e2e_screenshot "$window" "$moved"
 read -r before_left _ _ _ <<<"$(e2e_colour_span "$ships" 660 399 340 16 '#FFFFFF')"
@@ -66,18 +68,19 @@ expect_centred "player 1's new ship name" 852 $(((p1_left + p1_right) / 2))
 # The same name on both halves, 685 pixels apart (centres w/2 + 340 and w/2 - 345).
 e2e_expect "the two names' spans" "$((p2_left + 685)) $((p2_right + 685))" "$p1_left $p1_right"
 
-e2e_keys Return
-e2e_screenshot "$window" "$artifacts/player1-ready.png"
-e2e_keys x
+e2e_press_until Return e2e_ship_cell_changed 1024 768 1
+e2e_keep_shot "$artifacts/player1-ready.png"
+# Player 2's confirmation leaves for the level selection, whose chart takes his half.
+e2e_press_until x e2e_p2_ship_changed 1024 768
 
 # Level selection, three sectors down: Loren Galaxy, centred on w/2 - 345.
-e2e_keys Down Down Down
+e2e_press_each e2e_level_panel_changed 1024 768 -- Down Down Down
 levels="$artifacts/level-select.png"
 e2e_screenshot "$window" "$levels"
 expect_centred "the sector name" 167 "$(text_centre "$levels" 0 399 400 16)"
 
 # Staging: the sector's name under "Approaching", centred on the screen.
-e2e_keys Return
+e2e_press_until Return e2e_level_panel_changed 1024 768
 staging="$artifacts/staging.png"
 e2e_screenshot "$window" "$staging"
 expect_centred "the staging sector name" 512 "$(text_centre "$staging" 300 624 424 30)"
@@ -86,23 +89,27 @@ expect_centred "the staging prompt" 512 "$(text_centre "$staging" 300 664 424 16
 # The fight: both health bars appear; while the countdown shows, the middle of the
 # screen differs from what it shows once the countdown is over; both ships are the
 # same Helix, at (256, 384) and (768, 384).
-e2e_keys Return
+# The staging screen holds still until Return starts loading the fight.
+e2e_press_until Return e2e_window_changed
 # Screenshots follow each other quickly until the first one with both bars' last
 # fill columns, which is taken while the countdown runs.
 fill_end="$(e2e_pixel "$fill_image" 99 4)"
-match="$artifacts/countdown.png"
+# The countdown lasts only a few seconds: uncompressed screenshots keep the loop quick.
+match="$artifacts/countdown.miff"
 for tries in $(seq 1 300); do
   e2e_screenshot "$window" "$match"
   [ "$(convert "$match" -format '%[fx:int(255*p{109,752}.r)],%[fx:int(255*p{109,752}.g)],%[fx:int(255*p{109,752}.b)] %[fx:int(255*p{1013,752}.r)],%[fx:int(255*p{1013,752}.g)],%[fx:int(255*p{1013,752}.b)]' info:)" \
     = "$fill_end $fill_end" ] && break
 done
 [ "$tries" -lt 300 ] || e2e_fail "the fight did not start (no health bars)"
+convert "$match" "$artifacts/countdown.png"
 fight_shown "$match" || e2e_fail "the health bars are not both full at their places"
 later="$artifacts/fight.png"
-sleep 3
-e2e_screenshot "$window" "$later"
-[ "$(e2e_area_difference "$match" 412 334 "$later" 412 334 200 100)" -gt 500 ] \
-  || e2e_fail "no countdown in the middle of the screen at the start of the fight"
+countdown_gone() {
+  e2e_screenshot "$window" "$later"
+  [ "$(e2e_area_difference "$match" 412 334 "$later" 412 334 200 100)" -gt 500 ]
+}
+e2e_poll 15 countdown_gone || e2e_fail "no countdown in the middle of the screen at the start of the fight"
 e2e_expect "ship at player 2's start place" "0" "$(e2e_area_difference "$later" 252 380 "$later" 764 380 9 9)"
 [ "$(e2e_area_difference "$later" 764 380 "$later" 764 180 9 9)" -gt 0 ] \
   || e2e_fail "player 1's start place shows only empty space"
@@ -110,7 +117,7 @@ fight_shown "$later" || e2e_fail "the health bars are not both full at their pla
 
 # Escape ends the fight; the menus are built again and open on the main menu, whose
 # intro a further Escape cuts short (on the splash it would open the intro instead).
-e2e_keys Escape
+e2e_press_until Escape e2e_fight_left 1024 768
 back="$artifacts/back.png"
 for tries in $(seq 1 150); do
   e2e_screenshot "$window" "$back"
@@ -123,11 +130,10 @@ for tries in $(seq 1 150); do
 done
 [ "$tries" -lt 150 ] || e2e_fail "the menus did not come back after the fight"
 if ! e2e_main_menu_shown "$back" 768; then
-  e2e_keys Escape
-  e2e_screenshot "$window" "$back"
+  e2e_press_until Escape e2e_main_menu_shown 768
+  e2e_keep_shot "$back"
 fi
 e2e_main_menu_shown "$back" 768 || e2e_fail "the fight did not return to the main menu"
-e2e_keys Escape
-e2e_await_exit 15
+e2e_press_to_quit Escape
 e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
 e2e_pass

@@ -10,6 +10,7 @@ set -euo pipefail
 run_dir="$1"
 artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+E2E_PRESS_DIR="$artifacts/presses"
 
 # Times a drawn text must be seen after the record was emptied before the record is
 # known to hold a whole frame of the screen: a text drawn m times a frame (at most
@@ -80,6 +81,18 @@ wait_drawn() {
     sleep 0.05
   done
   e2e_fail "\"$text\" was not drawn $count times (screen $screen_dir)"
+}
+
+# A check: TEXT has been drawn into the record (the screenshot is not needed).
+drawn_once() {
+  [ "$(drawn_count "$boxes" "$2")" -ge 1 ]
+}
+
+# A check: both ships have left their start places (a quarter of the window in from
+# each side, half-way down) or turned there.
+ships_moved() {
+  e2e_area_changed "$1" $((width / 4 - 30)) $((height / 2 - 30)) 60 60 \
+    && e2e_area_changed "$1" $((width * 3 / 4 - 30)) $((height / 2 - 30)) 60 60
 }
 
 # The screen that draws TEXT, as NAME: once TEXT shows, the record is emptied and
@@ -167,49 +180,57 @@ walk_screens() {
   e2e_reach_main_menu "$window" "$height" "$shot"
   check_screen 03-main-menu "Version: 1.2.3"
   # Entries top to bottom: play, instructions, options, credits, quit.
-  e2e_keys Down Return
+  e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Return
   check_screen 04-instructions "Instructions"
-  e2e_keys Escape Down Return
+  e2e_press_until Escape e2e_main_menu_shown "$height"
+  e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Return
   check_screen 05-options "Options"
-  e2e_keys Escape Down Return
+  e2e_press_until Escape e2e_main_menu_shown "$height"
+  e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Return
   check_screen 06-credits "Game Design"
-  e2e_keys Escape Down Down Return
+  e2e_press_until Escape e2e_main_menu_shown "$height"
+  e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Down Return
 
   # The ship selection: player 1 (right) starts on Hunter Killer, player 2 (left) on
   # Blade; then Helix on both sides, then Tel'Kek and Discharge, then Siege on both.
   check_screen 07-ships-hunter-killer-blade "Hunter Killer"
-  e2e_keys Left j
+  e2e_press_until Left e2e_p1_ship_changed "$width" "$height"
+  e2e_press_until j e2e_p2_ship_changed "$width" "$height"
   check_screen 08-ships-helix-helix "Helix"
-  e2e_keys Down Down h h h
+  e2e_press_each e2e_p1_ship_changed "$width" "$height" -- Down Down
+  e2e_press_each e2e_p2_ship_changed "$width" "$height" -- h h h
   check_screen 09-ships-telkek-discharge "Tel'Kek"
-  e2e_keys Down Right j
+  e2e_press_each e2e_p1_ship_changed "$width" "$height" -- Down Right
+  e2e_press_until j e2e_p2_ship_changed "$width" "$height"
   check_screen 10-ships-siege-siege "Siege"
-  e2e_keys Return x
+  # Player 1 confirms Siege (cell 11) and his ready mark shows over it; player 2's
+  # confirmation leaves for the level selection, whose chart takes his half.
+  e2e_press_until Return e2e_ship_cell_changed "$width" "$height" 11
+  e2e_press_until x e2e_p2_ship_changed "$width" "$height"
 
   # The level selection: the first sector, then up through the last three.
   check_screen 11-levels-gaea "Gaea Asteroid Belt"
-  e2e_keys Up
+  e2e_press_until Up e2e_level_panel_changed "$width" "$height"
   check_screen 12-levels-sector-x1 "Sector X1-AV8"
-  e2e_keys Up
+  e2e_press_until Up e2e_level_panel_changed "$width" "$height"
   check_screen 13-levels-northern-edge "Northern Edge"
-  e2e_keys Up
+  e2e_press_until Up e2e_level_panel_changed "$width" "$height"
   check_screen 14-levels-loren "Loren Galaxy"
-  e2e_keys Return
+  e2e_press_until Return e2e_level_panel_changed "$width" "$height"
   check_screen 15-staging "Approaching"
 
   # The loading word is drawn over the staging screen's last frame: both together.
   cp "$boxes" "$screen_dir/16-loading-match.boxes"
   : > "$boxes"
-  e2e_keys Return
-  wait_drawn "Loading..." 1
+  e2e_press_until Return drawn_once "Loading..."
   e2e_screenshot "$window" "$screen_dir/16-loading-match.png"
   cat "$boxes" >> "$screen_dir/16-loading-match.boxes"
   boxes_check "$screen_dir/16-loading-match.boxes" "$width" "$height" >"$screen_dir/16-loading-match.faults" \
     || e2e_fail "loading a fight at ${width}x$height: $(cat "$screen_dir/16-loading-match.faults")"
 
   # A mirror fight (Siege against Siege) in the Loren Galaxy. Once the countdown has
-  # left the middle of the sector, both pilots thrust and turn for a few screenshots,
-  # then the pause word shows.
+  # left the middle of the sector, both pilots thrust and turn until both ships have
+  # moved, then the pause word shows.
   convert "$scratch/Data/Backgrounds/Nebula.jpg" -resize "${width}x$height!" "$screen_dir/sector.png"
   for tries in $(seq 1 120); do
     e2e_screenshot "$window" "$shot"
@@ -217,18 +238,15 @@ walk_screens() {
     [ "$tries" -lt 120 ] || e2e_fail "the countdown did not leave the middle of the sector"
     sleep 0.1
   done
-  xdotool keydown --window "$window" Up Left y j
-  for tries in 1 2 3; do
-    sleep 0.3
-    e2e_screenshot "$window" "$screen_dir/17-fight-$tries.png"
-  done
-  xdotool keyup --window "$window" Up Left y j
-  e2e_keys p
+  e2e_press_until "Up Left y j" ships_moved
+  e2e_keep_shot "$screen_dir/17-fight.png"
+  e2e_press_until p drawn_once "Paused"
   check_screen 18-fight-paused "Paused"
-  e2e_keys p Escape
+  # The paused fight holds still; it moves again once p is pressed a second time.
+  e2e_press_until p e2e_window_changed
+  e2e_press_until Escape e2e_fight_left "$width" "$height"
   e2e_reach_main_menu "$window" "$height" "$shot"
-  e2e_keys Escape
-  e2e_await_exit 20
+  e2e_press_to_quit Escape
   e2e_expect "exit code at ${width}x$height" 0 "$E2E_EXIT_CODE"
   rm -f "$shot" "$screen_dir/crop-a.png" "$screen_dir/crop-b.png" "$screen_dir/sector.png"
   rm -rf "$scratch"

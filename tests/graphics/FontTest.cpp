@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/ScratchDir.h"
 #include "support/VideoFixture.h"
@@ -218,6 +219,25 @@ TEST_F(FontTest, FaceThatFailedToOpenDrawsNothingAndMeasuresZero)
     EXPECT_TRUE(drawnExtent(BLACK).isEmpty());
     EXPECT_EQ(missing.textWidth("Loading..."), 0);
     EXPECT_EQ(missing.textHeight("Loading..."), 0);
+}
+
+TEST_F(FontTest, FaceThatFailsToOpenIsLoggedOncePerFile)
+{
+    scratch.write("Data/Font/Garbage.ttf", "not a face at all");
+    Font missing;
+    Font missingAgain;
+    Font missingFitted;
+    Font garbage;
+
+    missing.open(video.getScreen(), "Data/Font/Missing.ttf", POINT_SIZE);
+    missingAgain.open(video.getScreen(), "Data/Font/Missing.ttf", POINT_SIZE * 2);
+    missingFitted.open(video.getScreen(), "Data/Font/Missing.ttf", POINT_SIZE, 20);
+    garbage.open(video.getScreen(), "Data/Font/Garbage.ttf", POINT_SIZE);
+    font.open(video.getScreen(), FACE_FILE, POINT_SIZE, 20);
+
+    EXPECT_EQ(scratch.logMessages(),
+              (std::vector<std::string>{"ERROR: Attempting to load font Data/Font/Missing.ttf was unsuccessful.",
+                                        "ERROR: Attempting to load font Data/Font/Garbage.ttf was unsuccessful."}));
 }
 
 TEST_F(FontTest, UnopenedFontDrawsNothing)
