@@ -105,10 +105,17 @@ done
 convert "$match" "$artifacts/countdown.png"
 fight_shown "$match" || e2e_fail "the health bars are not both full at their places"
 later="$artifacts/fight.png"
+previous="$artifacts/fight-previous.png"
+# The countdown changes the middle of the screen every frame (turning, sliding, then
+# fading); once it is gone, with no keys held, the middle holds still.
 countdown_gone() {
+  [ -f "$later" ] && cp "$later" "$previous"
   e2e_screenshot "$window" "$later"
-  [ "$(e2e_area_difference "$match" 412 334 "$later" 412 334 200 100)" -gt 500 ]
+  [ -f "$previous" ] \
+    && [ "$(e2e_area_difference "$previous" 412 334 "$later" 412 334 200 100)" -eq 0 ] \
+    && [ "$(e2e_area_difference "$match" 412 334 "$later" 412 334 200 100)" -gt 500 ]
 }
+rm -f "$later" "$previous"
 e2e_poll 15 countdown_gone || e2e_fail "no countdown in the middle of the screen at the start of the fight"
 e2e_expect "ship at player 2's start place" "0" "$(e2e_area_difference "$later" 252 380 "$later" 764 380 9 9)"
 [ "$(e2e_area_difference "$later" 764 380 "$later" 764 180 9 9)" -gt 0 ] \
