@@ -84,11 +84,28 @@ e2e_run_clean() {
 
 # Starts the game in SCRATCH in the background; extra VAR=value words are added to
 # its clean environment.
+# Once in a while (not yet understood, a few times in a hundred starts of the
+# sanitized game, busy machine or not) the game runs on without its window ever
+# appearing on the X server: a start that shows no window within
+# E2E_WINDOW_GRACE_S seconds, while the game still runs, is made again, twice at
+# most. Returns once the window exists or the game has ended.
+E2E_WINDOW_GRACE_S=30
 e2e_start_game() {
-  local scratch="$1"
+  local scratch="$1" attempt tries
   shift
-  e2e_run_clean "$scratch" ./voidarc "$@" &
-  E2E_GAME_PID=$!
+  for attempt in 1 2 3; do
+    e2e_run_clean "$scratch" ./voidarc "$@" &
+    E2E_GAME_PID=$!
+    for tries in $(seq 1 $((E2E_WINDOW_GRACE_S * 5))); do
+      xdotool search --name '^Voidarc$' >/dev/null 2>&1 && return 0
+      kill -0 "$E2E_GAME_PID" 2>/dev/null || return 0
+      sleep 0.2
+    done
+    [ "$attempt" -lt 3 ] || return 0
+    echo "no game window after ${E2E_WINDOW_GRACE_S}s (start $attempt); starting the game again" >&2
+    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+    wait "$E2E_GAME_PID" 2>/dev/null || true
+  done
 }
 
 # Waits until the game's window exists; prints its id.
