@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -27,11 +28,36 @@ constexpr const char* SAVE_SUFFIX = ".new";
 // layer would try to allocate a screen of hundreds of gigabytes.
 constexpr int MIN_SIDE_PX = 1;
 constexpr int MAX_SIDE_PX = 16384;
+// Drivers that draw into memory and show nothing. The video layer falls back to
+// them when no display answers; they are used only when asked for by name.
+constexpr const char* HIDDEN_VIDEO_DRIVERS[] = {"offscreen", "dummy"};
+constexpr const char* VIDEO_DRIVER_VARIABLE = "SDL_VIDEODRIVER";
 
 bool
 isOpenableSize(int width, int height)
 {
     return width >= MIN_SIDE_PX && width <= MAX_SIDE_PX && height >= MIN_SIDE_PX && height <= MAX_SIDE_PX;
+}
+
+// True when the video layer started without a display nobody asked it to do
+// without: the game would run on with no window for the player to see.
+bool
+startedHiddenUnasked()
+{
+    const char* asked = std::getenv(VIDEO_DRIVER_VARIABLE);
+    if (asked != nullptr && asked[0] != '\0') {
+        return false;
+    }
+    char driver[32];
+    if (SDL_VideoDriverName(driver, sizeof driver) == nullptr) {
+        return false;
+    }
+    for (const char* hidden : HIDDEN_VIDEO_DRIVERS) {
+        if (std::strcmp(driver, hidden) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The file a save really replaces: the target of a symbolic link (followed to its
@@ -126,6 +152,11 @@ Settings::startPlatform()
     setenv("SDL_VIDEO_WINDOW_POS", "center", 1);
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+        logError("ERROR: SDL failed to initialize.");
+        return false;
+    }
+    if (startedHiddenUnasked()) {
+        SDL_Quit();
         logError("ERROR: SDL failed to initialize.");
         return false;
     }

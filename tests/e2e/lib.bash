@@ -82,14 +82,29 @@ e2e_run_clean() {
     "$@" "$program"
 }
 
+# Says whether the private X server still runs and answers, for failure messages.
+e2e_x_server_state() {
+  local state="X server $DISPLAY"
+  if [ -n "${E2E_XVFB_PID:-}" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+    state="$state running"
+  else
+    state="$state gone"
+  fi
+  if xdotool getdisplaygeometry >/dev/null 2>&1; then state="$state, answering"; else state="$state, not answering"; fi
+  echo "$state"
+}
+
 # Starts the game in SCRATCH in the background; extra VAR=value words are added to
 # its clean environment.
-# Once in a while (not yet understood, a few times in a hundred starts of the
-# sanitized game, busy machine or not) the game runs on without its window ever
-# appearing on the X server: a start that shows no window within
-# E2E_WINDOW_GRACE_S seconds, while the game still runs, is made again, twice at
-# most. Returns once the window exists or the game has ended.
+# Once in a while (a few times in a hundred starts of the sanitized game, seen only
+# in whole-suite runs) the game could not reach the X server: it then ends at once
+# with "SDL failed to initialize" rather than run without a window. Such a start
+# (and one that shows no window within E2E_WINDOW_GRACE_S seconds while the game
+# still runs) is made again, twice at most; the failed start's log line is dropped
+# and what the X server looked like is printed. Returns once the window exists or
+# the game has ended otherwise.
 E2E_WINDOW_GRACE_S=30
+E2E_NO_DISPLAY_LINE="ERROR: SDL failed to initialize."
 e2e_start_game() {
   local scratch="$1" attempt tries
   shift
@@ -98,13 +113,23 @@ e2e_start_game() {
     E2E_GAME_PID=$!
     for tries in $(seq 1 $((E2E_WINDOW_GRACE_S * 5))); do
       xdotool search --name '^Voidarc$' >/dev/null 2>&1 && return 0
-      kill -0 "$E2E_GAME_PID" 2>/dev/null || return 0
+      kill -0 "$E2E_GAME_PID" 2>/dev/null || break
       sleep 0.2
     done
-    [ "$attempt" -lt 3 ] || return 0
-    echo "no game window after ${E2E_WINDOW_GRACE_S}s (start $attempt); starting the game again" >&2
-    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+    if kill -0 "$E2E_GAME_PID" 2>/dev/null; then
+      [ "$attempt" -lt 3 ] || return 0
+      echo "no game window after ${E2E_WINDOW_GRACE_S}s (start $attempt, $(e2e_x_server_state)); starting the game again" >&2
+      kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+      wait "$E2E_GAME_PID" 2>/dev/null || true
+      continue
+    fi
+    # The game ended before any window: only a start that found no display is retried.
+    [ "$attempt" -lt 3 ] && [ -f "$scratch/Error.log" ] \
+      && tail -n 1 "$scratch/Error.log" | grep -qF -- "$E2E_NO_DISPLAY_LINE" || return 0
+    echo "the game found no display (start $attempt, $(e2e_x_server_state)); starting the game again" >&2
     wait "$E2E_GAME_PID" 2>/dev/null || true
+    sed -i '$d' "$scratch/Error.log"
+    [ -s "$scratch/Error.log" ] || rm -f "$scratch/Error.log"
   done
 }
 
