@@ -27,6 +27,14 @@ wrapDegrees(float a)
     return wrapped >= FULL_TURN_DEG ? 0.0f : wrapped;
 }
 
+int
+wrapDegrees(int a)
+{
+    constexpr int fullTurn = static_cast<int>(FULL_TURN_DEG);
+    const int wrapped = a % fullTurn;
+    return wrapped < 0 ? wrapped + fullTurn : wrapped;
+}
+
 float
 headingTo(float fromX, float fromY, float toX, float toY)
 {

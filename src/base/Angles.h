@@ -22,6 +22,9 @@ double toDegrees(double radians);
 // a taken into [0, 360): what a turning object keeps as its facing.
 float wrapDegrees(float a);
 
+// A whole number of degrees taken into 0-359: what turned pictures are kept by.
+int wrapDegrees(int a);
+
 // The direction from (fromX, fromY) to (toX, toY), brought into [0, 360] by adding
 // or subtracting one full turn: what a homing weapon steers for. Straight up is 90.
 float headingTo(float fromX, float fromY, float toX, float toY);

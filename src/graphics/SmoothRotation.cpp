@@ -1,6 +1,7 @@
 // Bilinear turning in 16.16 fixed point, one output row at a time.
 #include "graphics/SmoothRotation.h"
 
+#include "base/Angles.h"
 #include "graphics/ChannelMix.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
-constexpr int FULL_TURN_DEG = 360;
 constexpr int FIXED_SHIFT = 16;
 constexpr double FIXED_ONE = 65536.0;
 // A position's fraction of a pixel, as an interpolation weight.
@@ -72,19 +72,12 @@ uncover(std::uint32_t pixel, std::uint32_t coverage, int coverageShift)
     return result;
 }
 
-int
-wrapAngle(int angleDeg)
-{
-    const int wrapped = angleDeg % FULL_TURN_DEG;
-    return wrapped < 0 ? wrapped + FULL_TURN_DEG : wrapped;
-}
-
 } // namespace
 
 TurnedSize
 turnedSize(int width, int height, int angleDeg)
 {
-    if (wrapAngle(angleDeg) == 0) {
+    if (angles::wrapDegrees(angleDeg) == 0) {
         return {width, height};
     }
     const double radians = angleDeg * DEG_TO_RAD;
@@ -141,7 +134,7 @@ SmoothRotation::turn(const SDL_Surface* frame, bool keyed, Uint32 keyPixel, int 
     // (cos, sin) across the frame, a step down moves (-sin, cos). The output's middle
     // pixel (half its even sides) falls on the frame's middle, as hit boxes and
     // turned pictures have always been centred; no turn at all is a plain copy.
-    const int angle = wrapAngle(angleDeg);
+    const int angle = angles::wrapDegrees(angleDeg);
     const double radians = angle * DEG_TO_RAD;
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Angles.h"
 #include "base/ErrorLog.h"
 #include "base/ToString.h"
 
@@ -42,13 +43,6 @@ constexpr int JPEG_EXTENSION_MARKER = 0xC8;
 constexpr int JPEG_ARITHMETIC_TABLE = 0xCC;
 
 std::atomic<std::uint64_t> rotationsMade{0};
-
-// Any whole number of degrees as the cache's 0-359.
-int
-angleIndex(int angleDeg)
-{
-    return (angleDeg % RotationCache::ANGLES + RotationCache::ANGLES) % RotationCache::ANGLES;
-}
 
 // The last four characters with the second to fourth lower-cased, so ".BMP" and
 // ".Bmp" match ".bmp" while the dot itself must be there.
@@ -285,7 +279,7 @@ SpriteBase::isKeyed(int index) const
 PixelRuns
 SpriteBase::getRotated(int index, int angleDeg)
 {
-    const int angle = angleIndex(angleDeg);
+    const int angle = angles::wrapDegrees(angleDeg);
     const PixelRuns kept = rotations.find(index, angle);
     if (!kept.isEmpty()) {
         return kept;
@@ -303,7 +297,7 @@ SpriteBase::getRotated(int index, int angleDeg)
 bool
 SpriteBase::holdsRotated(int index, int angleDeg, const PixelRuns& copy) const
 {
-    return !copy.isEmpty() && rotations.find(index, angleIndex(angleDeg)).getWords() == copy.getWords();
+    return !copy.isEmpty() && rotations.find(index, angles::wrapDegrees(angleDeg)).getWords() == copy.getWords();
 }
 
 std::uint64_t

@@ -30,6 +30,17 @@ TEST(Angles, WrapDegreesKeepsFacingsInOneTurn)
     EXPECT_FLOAT_EQ(angles::wrapDegrees(725.0f), 5.0f);
 }
 
+TEST(Angles, WholeDegreesWrapIntoZeroTo359)
+{
+    const struct {
+        int degrees;
+        int wrapped;
+    } cases[] = {{0, 0}, {359, 359}, {360, 0}, {-1, 359}, {-360, 0}, {-725, 355}, {1085, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(angles::wrapDegrees(c.degrees), c.wrapped) << c.degrees;
+    }
+}
+
 TEST(Angles, PointAlongMovesUpForNinetyDegrees)
 {
     const angles::Point up = angles::pointAlong(50.0f, 50.0f, 10.0f, 90.0f);
