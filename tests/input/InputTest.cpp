@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "input/KeyEvents.h"
+
 namespace {
 
 constexpr int AXIS_MIN = -32768;
@@ -67,16 +69,8 @@ protected:
 
     static void push(SDL_Event& event) { ASSERT_EQ(SDL_PushEvent(&event), 0) << SDL_GetError(); }
 
-    static void key(Uint8 type, SDLKey sym)
-    {
-        SDL_Event event{};
-        event.key.type = type;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = sym;
-        push(event);
-    }
-    static void press(SDLKey sym) { key(SDL_KEYDOWN, sym); }
-    static void release(SDLKey sym) { key(SDL_KEYUP, sym); }
+    static void press(SDLKey sym) { ASSERT_TRUE(pushKey(sym, true)) << SDL_GetError(); }
+    static void release(SDLKey sym) { ASSERT_TRUE(pushKey(sym, false)) << SDL_GetError(); }
 
     static void button(Uint8 type, int device, int number)
     {

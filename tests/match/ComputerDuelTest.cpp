@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
+#include "input/KeyEvents.h"
 #include "input/Pilot.h"
 #include "match/DuelKit.h"
 #include "match/Match.h"
@@ -58,7 +59,7 @@ playMatch(std::uint32_t seed, int ship1, int ship2, PilotKind pilot1, PilotKind 
                 outcome.decidedAt = frame;
             }
             if (frame == FRAME_LIMIT) {
-                duelkit::pushKey(SDLK_ESCAPE, true);
+                pushKey(SDLK_ESCAPE, true);
             }
         });
         outcome.result = match->run();

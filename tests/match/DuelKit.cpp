@@ -8,6 +8,7 @@
 
 #include "base/Angles.h"
 #include "base/Random.h"
+#include "input/KeyEvents.h"
 #include "match/ShipFactory.h"
 #include "ships/Ship.h"
 
@@ -124,17 +125,6 @@ DuelClock::ticks()
         script(frame);
     }
     return now;
-}
-
-void
-pushKey(SDLKey key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
 }
 
 const std::array<Controls, 2> PLAYER_KEYS{{

@@ -111,8 +111,6 @@ private:
     std::function<void(int)> script;
 };
 
-void pushKey(SDLKey key, bool down);
-
 // One player's keys.
 struct Controls {
     SDLKey thrust;

@@ -12,6 +12,7 @@
 
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "input/KeyEvents.h"
 #include "match/FrameClock.h"
 #include "match/PilotMarkers.h"
 #include "ships/Helix.h"
@@ -73,17 +74,6 @@ private:
     std::vector<std::pair<int, std::function<void()>>> actions;
     std::function<void(int)> watcher;
 };
-
-void
-pushKey(SDLKey key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
 
 void
 pushQuit()

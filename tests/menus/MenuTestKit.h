@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "input/KeyEvents.h"
 #include "support/VideoFixture.h"
 
 namespace menutest {
@@ -80,25 +81,15 @@ installFonts()
 }
 
 inline void
-pushKey(Uint8 type, SDLKey key)
-{
-    SDL_Event event{};
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    ASSERT_EQ(SDL_PushEvent(&event), 0) << SDL_GetError();
-}
-
-inline void
 press(SDLKey key)
 {
-    pushKey(SDL_KEYDOWN, key);
+    ASSERT_TRUE(pushKey(key, true)) << SDL_GetError();
 }
 
 inline void
 release(SDLKey key)
 {
-    pushKey(SDL_KEYUP, key);
+    ASSERT_TRUE(pushKey(key, false)) << SDL_GetError();
 }
 
 inline void

@@ -16,6 +16,7 @@
 #include "audio/AudioManager.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
+#include "input/KeyEvents.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
 #include "present/RootCapture.h"
@@ -35,17 +36,6 @@ constexpr Uint32 SETTLE_PAUSE_MS = 50;
 // Both pilots hold thrust, a turn and all three weapons.
 constexpr SDLKey HELD_KEYS[] = {SDLK_UP, SDLK_LEFT, SDLK_PERIOD, SDLK_COMMA, SDLK_m,
                                 SDLK_y,  SDLK_j,    SDLK_c,      SDLK_x,     SDLK_z};
-
-void
-pushKey(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
 
 // Fixed frame times; at each checked frame (the loop reads the clock right after
 // showing a frame) it captures the window, shows the whole frame again and
@@ -67,7 +57,7 @@ public:
             }
         }
         if (frame == LAST_FRAME) {
-            pushKey(SDLK_ESCAPE);
+            pushKey(SDLK_ESCAPE, true);
         }
         gameMs += FRAME_MS;
         return gameMs;
@@ -161,7 +151,7 @@ main()
             match.getShip(slot)->makeInvulnerable(INVULNERABLE_MS);
         }
         for (SDLKey key : HELD_KEYS) {
-            pushKey(key);
+            pushKey(key, true);
         }
         match.run();
         failures = clock.getFailures();

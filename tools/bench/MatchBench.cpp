@@ -23,6 +23,7 @@
 #include "audio/AudioManager.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
+#include "input/KeyEvents.h"
 #include "graphics/Background.h"
 #include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
@@ -144,17 +145,6 @@ double
 presentMs()
 {
     return static_cast<double>(ScreenUpdates::getPresentMicroseconds()) / 1000.0;
-}
-
-void
-pushKey(SDLKey key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
 }
 
 // Unpaced, hands the match a fixed frame time, so frames follow each other as fast

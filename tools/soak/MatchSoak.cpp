@@ -28,6 +28,7 @@
 #include "base/Random.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
+#include "input/KeyEvents.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
 
@@ -90,17 +91,6 @@ liveHeapMb()
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / BYTES_PER_MB;
 #endif
-}
-
-void
-pushKey(SDLKey key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.type = event.type;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
 }
 
 // Steps fixed frames as fast as they are made; on every frame each pilot key may be
