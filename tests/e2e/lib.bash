@@ -38,12 +38,16 @@ e2e_expect_log_line() {
 }
 
 # Starts a private Xvfb on a display it picks itself (so parallel runs never
-# share one), exports DISPLAY and stops it on exit.
+# share one), exports DISPLAY and stops it on exit. The server keeps going when
+# its last client leaves (-noreset): the window searches before the game connects
+# would otherwise make it start over between them. Its messages go to
+# E2E_XVFB_LOG, shown when the game cannot reach it.
 e2e_start_xvfb() {
   local size="${1:-1280x1024x24}"
   local number_file tries
   number_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  E2E_XVFB_LOG="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$number_file" >"$E2E_XVFB_LOG" 2>&1 &
   E2E_XVFB_PID=$!
   trap e2e_cleanup EXIT
   for tries in $(seq 1 100); do
@@ -65,6 +69,7 @@ e2e_cleanup() {
   [ -n "$E2E_GAME_PID" ] && kill "$E2E_GAME_PID" 2>/dev/null
   [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
   wait 2>/dev/null || true
+  [ -n "${E2E_XVFB_LOG:-}" ] && rm -f "$E2E_XVFB_LOG"
 }
 
 # Starts the game in SCRATCH on the X server (no audio device needed).
@@ -91,6 +96,7 @@ e2e_x_server_state() {
     state="$state gone"
   fi
   if xdotool getdisplaygeometry >/dev/null 2>&1; then state="$state, answering"; else state="$state, not answering"; fi
+  if [ -s "${E2E_XVFB_LOG:-}" ]; then state="$state; it said: $(tail -n 5 "$E2E_XVFB_LOG" | tr '\n' ' ')"; fi
   echo "$state"
 }
 
@@ -192,8 +198,10 @@ e2e_cleanup_patiently() {
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  [ -n "${E2E_XVFB_LOG:-}" ] && rm -f "$E2E_XVFB_LOG"
   E2E_GAME_PID=""
   E2E_XVFB_PID=""
+  E2E_XVFB_LOG=""
 }
 
 # ---- Menu screens: helpers of the menus_*.sh scripts ----
