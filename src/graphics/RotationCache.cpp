@@ -14,9 +14,14 @@ void
 RotationCache::reserve(int frameCount, std::size_t largestCopyWords)
 {
     frames = std::max(frameCount, 0);
-    entryOf.assign(static_cast<std::size_t>(frames) * ANGLES, -1);
-    entries.assign(maxEntries, Entry{});
-    const std::size_t words = std::max(budgetWords, largestCopyWords);
+    const std::size_t keys = static_cast<std::size_t>(frames) * ANGLES;
+    entryOf.assign(keys, -1);
+    // A small set never needs the whole budget: every copy it can make, each
+    // frame at each angle, fits in keys copies of its largest.
+    entryBound = std::max<std::size_t>(std::min(maxEntries, keys), 1);
+    entries.assign(entryBound, Entry{});
+    const std::size_t everyCopyWords = keys * largestCopyWords;
+    const std::size_t words = std::max(std::min(budgetWords, everyCopyWords), largestCopyWords);
     if (words != ringWords) {
         // Left unwritten: the pages become resident only as copies fill them.
         ring.reset(new std::uint32_t[words]);
@@ -64,11 +69,11 @@ RotationCache::store(int frame, int angleDeg, const PixelRuns& copy)
     while (entryCount > 0 && oldest().offset >= head && oldest().offset < head + words) {
         evictOldest();
     }
-    if (entryCount == maxEntries) {
+    if (entryCount == entryBound) {
         evictOldest();
     }
 
-    const std::size_t slot = (oldestEntry + entryCount) % maxEntries;
+    const std::size_t slot = (oldestEntry + entryCount) % entryBound;
     entries[slot] = Entry{key, head, words};
     ++entryCount;
     entryOf[static_cast<std::size_t>(key)] = static_cast<int>(slot);
@@ -89,7 +94,7 @@ RotationCache::evictOldest()
         holder = -1;
     }
     keptWords -= entry.words;
-    oldestEntry = (oldestEntry + 1) % maxEntries;
+    oldestEntry = (oldestEntry + 1) % entryBound;
     --entryCount;
 }
 

@@ -27,7 +27,8 @@ public:
     RotationCache& operator=(const RotationCache&) = delete;
 
     // Makes room for frames 1 to frameCount, with a ring large enough for at least
-    // one copy of largestCopyWords; forgets every copy kept before.
+    // one copy of largestCopyWords and no larger than the budget or than every
+    // frame at every angle would need; forgets every copy kept before.
     void reserve(int frameCount, std::size_t largestCopyWords);
 
     // The copy of frame turned by angleDeg (0-359), or an empty one when none is kept.
@@ -55,6 +56,8 @@ private:
 
     std::size_t maxEntries;
     std::size_t budgetWords;
+    // The entry table's length for the set reserved for: at most maxEntries.
+    std::size_t entryBound = 1;
     int frames = 0;
     // Per frame and angle, the entry holding its copy, or -1.
     std::vector<int> entryOf;

@@ -34,6 +34,13 @@ private:
     PixelRuns runs;
 };
 
+// Words in one copy of the usual picture: the largest copy most tests keep.
+std::size_t
+pictureWords()
+{
+    return Picture(0).get().getWordCount();
+}
+
 // The first pixel of a kept copy, which tells the copies apart.
 std::uint32_t
 firstPixel(const PixelRuns& copy)
@@ -45,7 +52,7 @@ firstPixel(const PixelRuns& copy)
 TEST(RotationCacheTest, KeepsOneCopyPerFrameAndAngle)
 {
     RotationCache cache;
-    cache.reserve(FRAMES, 0);
+    cache.reserve(FRAMES, pictureWords());
     cache.store(1, 45, Picture(1).get());
     cache.store(1, 315, Picture(2).get());
     cache.store(2, 45, Picture(3).get());
@@ -61,7 +68,7 @@ TEST(RotationCacheTest, KeepsOneCopyPerFrameAndAngle)
 TEST(RotationCacheTest, AKeptCopyIsACopyNotAView)
 {
     RotationCache cache;
-    cache.reserve(FRAMES, 0);
+    cache.reserve(FRAMES, pictureWords());
     {
         const Picture gone(7);
         cache.store(3, 10, gone.get());
@@ -74,14 +81,14 @@ TEST(RotationCacheTest, AKeptCopyIsACopyNotAView)
 TEST(RotationCacheTest, StoringAKeyAgainShowsTheNewCopy)
 {
     RotationCache cache;
-    cache.reserve(FRAMES, 0);
+    cache.reserve(FRAMES, pictureWords());
     cache.store(1, 10, Picture(1).get());
     cache.store(1, 10, Picture(2).get());
     EXPECT_EQ(firstPixel(cache.find(1, 10)), 2u);
 
     // Evicting the older entry leaves the newer one found.
     RotationCache small(2, 1 << 20);
-    small.reserve(FRAMES, 0);
+    small.reserve(FRAMES, pictureWords());
     small.store(1, 10, Picture(1).get());
     small.store(1, 10, Picture(2).get());
     small.store(1, 11, Picture(3).get());
@@ -111,7 +118,7 @@ TEST_P(RotationCacheBoundTest, PushesOutTheOldestBeyondTheBound)
     const std::size_t copyBytes = Picture(0).bytes();
     RotationCache cache(GetParam().maxEntries,
                         static_cast<std::size_t>(GetParam().budgetCopies * static_cast<double>(copyBytes)));
-    cache.reserve(FRAMES, 0);
+    cache.reserve(FRAMES, pictureWords());
     for (int angle = 0; angle < 3; ++angle) {
         cache.store(1, angle, Picture(static_cast<std::uint32_t>(100 + angle)).get());
     }
@@ -150,11 +157,30 @@ TEST(RotationCacheTest, ACopyLargerThanTheBudgetStillFitsTheRingReservedForIt)
     EXPECT_EQ(cache.getByteCount(), small.bytes());
 }
 
+TEST(RotationCacheTest, ASmallSetKeepsEveryFrameAtEveryAngle)
+{
+    // Its ring is sized to exactly that, below the budget.
+    RotationCache cache;
+    cache.reserve(2, pictureWords());
+    for (int frame = 1; frame <= 2; ++frame) {
+        for (int angle = 0; angle < RotationCache::ANGLES; ++angle) {
+            ASSERT_FALSE(cache.store(frame, angle, Picture(static_cast<std::uint32_t>(frame * 1000 + angle)).get())
+                             .isEmpty());
+        }
+    }
+    EXPECT_EQ(cache.getEntryCount(), 2u * RotationCache::ANGLES);
+    for (int frame = 1; frame <= 2; ++frame) {
+        for (int angle = 0; angle < RotationCache::ANGLES; angle += 37) {
+            EXPECT_EQ(firstPixel(cache.find(frame, angle)), static_cast<std::uint32_t>(frame * 1000 + angle));
+        }
+    }
+}
+
 TEST(RotationCacheTest, RefusesWhatItCannotKeep)
 {
     const Picture large(2, 3 * SIDE_PX);
     RotationCache cache(100, Picture(0).bytes());
-    cache.reserve(FRAMES, 0);
+    cache.reserve(FRAMES, pictureWords());
 
     EXPECT_TRUE(cache.store(1, 0, PixelRuns()).isEmpty());
     EXPECT_TRUE(cache.store(1, 0, large.get()).isEmpty());
@@ -168,7 +194,7 @@ TEST(RotationCacheTest, RefusesWhatItCannotKeep)
 TEST(RotationCacheTest, ClearAndReserveForgetEveryCopy)
 {
     RotationCache cache;
-    cache.reserve(FRAMES, 0);
+    cache.reserve(FRAMES, pictureWords());
     cache.store(1, 0, Picture(1).get());
     cache.store(2, 0, Picture(2).get());
 
@@ -177,7 +203,7 @@ TEST(RotationCacheTest, ClearAndReserveForgetEveryCopy)
     EXPECT_EQ(cache.getByteCount(), 0u);
 
     cache.store(1, 0, Picture(1).get());
-    cache.reserve(FRAMES, 0);
+    cache.reserve(FRAMES, pictureWords());
     EXPECT_TRUE(cache.find(1, 0).isEmpty());
     EXPECT_EQ(cache.getEntryCount(), 0u);
 }
