@@ -41,6 +41,13 @@ constexpr int JPEG_LAST_FRAME_MARKER = 0xCF;
 constexpr int JPEG_HUFFMAN_TABLE = 0xC4;
 constexpr int JPEG_EXTENSION_MARKER = 0xC8;
 constexpr int JPEG_ARITHMETIC_TABLE = 0xCC;
+constexpr int JPEG_END_OF_IMAGE = 0xD9;
+// Markers that carry no length: a zero after 0xFF (not a marker at all), the
+// temporary marker and the eight restart markers.
+constexpr int JPEG_STUFFED_ZERO = 0x00;
+constexpr int JPEG_TEMPORARY = 0x01;
+constexpr int JPEG_FIRST_RESTART = 0xD0;
+constexpr int JPEG_LAST_RESTART = 0xD7;
 
 std::atomic<std::uint64_t> rotationsMade{0};
 
@@ -121,8 +128,10 @@ isJpegFrameMarker(int marker)
         && marker != JPEG_EXTENSION_MARKER && marker != JPEG_ARITHMETIC_TABLE;
 }
 
-// True when a JPEG's first frame header claims a side beyond the bound; walks the
-// segments before it by their lengths.
+// True when a JPEG's first frame header claims a side beyond the bound. Walks the
+// segments before it as the decoder does: a segment's length skips its contents
+// (a length below 2 skips nothing), anything up to the next marker is passed
+// over, and markers without contents are stepped across.
 bool
 jpegClaimsOversize(std::istream& in)
 {
@@ -131,14 +140,22 @@ jpegClaimsOversize(std::istream& in)
     }
     for (;;) {
         int marker = in.get();
-        if (marker != JPEG_MARKER_PREFIX) {
-            return false;
+        while (marker != JPEG_MARKER_PREFIX && marker != std::char_traits<char>::eof()) {
+            marker = in.get();
         }
         while (marker == JPEG_MARKER_PREFIX) {
             marker = in.get();
         }
+        if (marker == std::char_traits<char>::eof() || marker == JPEG_START_OF_IMAGE
+            || marker == JPEG_END_OF_IMAGE) {
+            return false;
+        }
+        if (marker == JPEG_STUFFED_ZERO || marker == JPEG_TEMPORARY
+            || (marker >= JPEG_FIRST_RESTART && marker <= JPEG_LAST_RESTART)) {
+            continue;
+        }
         std::uint32_t length = 0;
-        if (marker == std::char_traits<char>::eof() || !readUnsigned(in, 2, true, length) || length < 2) {
+        if (!readUnsigned(in, 2, true, length)) {
             return false;
         }
         if (isJpegFrameMarker(marker)) {
@@ -148,7 +165,9 @@ jpegClaimsOversize(std::istream& in)
             return readUnsigned(in, 2, true, height) && readUnsigned(in, 2, true, width)
                 && isOversized(width, height);
         }
-        in.seekg(static_cast<std::streamoff>(length) - 2, std::ios::cur);
+        if (length > 2) {
+            in.seekg(static_cast<std::streamoff>(length) - 2, std::ios::cur);
+        }
         if (!in) {
             return false;
         }
@@ -350,29 +369,32 @@ SurfacePtr
 SpriteBase::decodeImage(const std::string& spriteFilename)
 {
     const std::string fileExt = fileExtension(spriteFilename);
-    if ((fileExt == BITMAP_EXTENSION || fileExt == JPEG_EXTENSION)
-        && claimsOversize(spriteFilename, fileExt == BITMAP_EXTENSION)) {
-        logError("ERROR: filename (" + spriteFilename + ") claims a picture larger than "
-                 + toString(static_cast<int>(MAX_PICTURE_SIDE_PX)) + " pixels a side.");
+    if (fileExt != BITMAP_EXTENSION && fileExt != JPEG_EXTENSION) {
+        logError("ERROR: filename (" + spriteFilename + ") has an unrecognized extension.");
         return nullptr;
     }
-    if (fileExt == BITMAP_EXTENSION) {
+    const bool bitmap = fileExt == BITMAP_EXTENSION;
+    // The header is read first so that the decoder never allocates for a huge
+    // claim; the decoded size is checked too, in case the decoder read the header
+    // some other way.
+    SurfacePtr image;
+    if (!claimsOversize(spriteFilename, bitmap)) {
         SDL_RWops* stream = SDL_RWFromFile(spriteFilename.c_str(), "rb");
         if (stream == nullptr) {
             return nullptr;
         }
-        return SurfacePtr(SDL_LoadBMP_RW(stream, CLOSE_STREAM_WHEN_DONE));
-    }
-    if (fileExt == JPEG_EXTENSION) {
-        SDL_RWops* stream = SDL_RWFromFile(spriteFilename.c_str(), "rb");
-        if (stream == nullptr) {
-            return nullptr;
+        if (bitmap) {
+            image.reset(SDL_LoadBMP_RW(stream, CLOSE_STREAM_WHEN_DONE));
+        } else {
+            image.reset(IMG_LoadJPG_RW(stream));
+            SDL_RWclose(stream);
         }
-        SurfacePtr image(IMG_LoadJPG_RW(stream));
-        SDL_RWclose(stream);
-        return image;
+        if (!image || !isOversized(image->w, image->h)) {
+            return image;
+        }
     }
-    logError("ERROR: filename (" + spriteFilename + ") has an unrecognized extension.");
+    logError("ERROR: filename (" + spriteFilename + ") claims a picture larger than "
+             + toString(static_cast<int>(MAX_PICTURE_SIDE_PX)) + " pixels a side.");
     return nullptr;
 }
 

@@ -377,19 +377,27 @@ TEST_F(SpriteBaseTest, PictureClaimingASideBeyondTheBoundIsRefusedBeforeDecoding
     ASSERT_NE(frameHeader, std::string::npos);
     jpeg.replace(frameHeader + 5, 4, "\xff\xdc\xff\xdc");
     scratch.write("huge.jpg", jpeg);
+    // Found by the fuzzer: a first segment whose length (1) is too short to be one,
+    // which the decoder skips nothing for before it looks for the next marker,
+    // ahead of a frame header claiming 8 x 63752 pixels.
+    std::string tall = scratch.read("small.jpg");
+    ASSERT_EQ(tall.compare(0, 4, "\xff\xd8\xff\xe0"), 0);
+    tall.replace(4, 2, std::string("\x00\x01", 2));
+    tall.replace(tall.find("\xff\xc0") + 5, 4, std::string("\xf9\x08\x00\x08", 4));
+    scratch.write("tall.jpg", tall);
 
-    scratch.write("Set.dat", "4\n-1 -1 -1 -1 10 fuzzed.bmp\n-1 -1 -1 -1 10 wide.bmp\n-1 -1 -1 -1 10 huge.jpg\n"
-                             "-1 -1 -1 -1 10 widest.bmp\n");
+    scratch.write("Set.dat", "5\n-1 -1 -1 -1 10 fuzzed.bmp\n-1 -1 -1 -1 10 wide.bmp\n-1 -1 -1 -1 10 huge.jpg\n"
+                             "-1 -1 -1 -1 10 tall.jpg\n-1 -1 -1 -1 10 widest.bmp\n");
     ASSERT_TRUE(base.load("Set.dat", video.getScreen()));
 
-    ASSERT_EQ(base.getFrameCount(), 4);
-    for (int frame = 1; frame <= 3; ++frame) {
+    ASSERT_EQ(base.getFrameCount(), 5);
+    for (int frame = 1; frame <= 4; ++frame) {
         EXPECT_EQ(base.getImage(frame), nullptr) << frame;
     }
-    ASSERT_NE(base.getImage(4), nullptr);
-    EXPECT_EQ(base.getImage(4)->w, 8192);
+    ASSERT_NE(base.getImage(5), nullptr);
+    EXPECT_EQ(base.getImage(5)->w, 8192);
     const std::vector<std::string> log = scratch.logMessages();
-    for (const char* name : {"fuzzed.bmp", "wide.bmp", "huge.jpg"}) {
+    for (const char* name : {"fuzzed.bmp", "wide.bmp", "huge.jpg", "tall.jpg"}) {
         const std::string refusal =
             std::string("ERROR: filename (") + name + ") claims a picture larger than 8192 pixels a side.";
         EXPECT_NE(std::find(log.begin(), log.end(), refusal), log.end()) << refusal;
