@@ -4,11 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "support/ScopedEnvironment.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -215,41 +214,6 @@ TEST(Settings, SavingThroughALinkRewritesItsTargetAndKeepsTheModes)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-// Sets or clears environment variables for one scope and puts them back after.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values)
-    {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name);
-            saved.push_back({name, old != nullptr, old != nullptr ? old : ""});
-            if (value != nullptr) {
-                setenv(name, value, 1);
-            } else {
-                unsetenv(name);
-            }
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        for (const Saved& s : saved) {
-            if (s.present) {
-                setenv(s.name.c_str(), s.value.c_str(), 1);
-            } else {
-                unsetenv(s.name.c_str());
-            }
-        }
-    }
-
-private:
-    struct Saved {
-        std::string name;
-        bool present;
-        std::string value;
-    };
-    std::vector<Saved> saved;
-};
-
 TEST(Settings, WithoutADisplayOnlyANamedHiddenDriverStarts)
 {
     // A machine with a console display could start the direct-rendering driver.
@@ -264,7 +228,7 @@ TEST(Settings, WithoutADisplayOnlyANamedHiddenDriverStarts)
         SCOPED_TRACE(c.driver == nullptr ? "no driver named" : c.driver);
         testsupport::ScratchDir dir;
         dir.write(FILE_NAME, "Fullscreen: 0\nResX: 320\nResY: 240\nMusic: 0\nSound: 0\nRendering: S\n");
-        ScopedEnvironment environment{{"SDL_VIDEODRIVER", c.driver},
+        testsupport::ScopedEnvironment environment{{"SDL_VIDEODRIVER", c.driver},
                                       {"DISPLAY", ":65000"},
                                       {"WAYLAND_DISPLAY", nullptr},
                                       {"XDG_RUNTIME_DIR", nullptr}};

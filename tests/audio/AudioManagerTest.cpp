@@ -11,6 +11,7 @@
 
 #include "audio/SilentWav.h"
 #include "audio/Sound.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -18,23 +19,13 @@ namespace {
 // Points SDL at an audio driver that does not exist for the lifetime of the object.
 class MissingAudioDriver {
 public:
-    MissingAudioDriver()
-    {
-        const char* current = std::getenv("SDL_AUDIODRIVER");
-        previous = current != nullptr ? current : "";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    }
-    ~MissingAudioDriver()
-    {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
-    }
+    MissingAudioDriver() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    ~MissingAudioDriver() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
     MissingAudioDriver(const MissingAudioDriver&) = delete;
     MissingAudioDriver& operator=(const MissingAudioDriver&) = delete;
 
 private:
-    std::string previous;
+    testsupport::ScopedEnvironment driver{{"SDL_AUDIODRIVER", "no-such-driver"}};
 };
 
 TEST(AudioManager, MixerVolumeTruncatesPercentOfFullScale)
