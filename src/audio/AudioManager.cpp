@@ -11,9 +11,6 @@ constexpr int OUTPUT_RATE_HZ = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int CHUNK_SIZE_SAMPLES = 2048;
 constexpr double FULL_VOLUME_PERCENT = 100.0;
-// Effects that can sound at once. A volley of missiles and their blasts easily
-// passes the mixer's default of eight; past this many an effect is skipped.
-constexpr int EFFECT_CHANNELS = 64;
 
 } // namespace
 
@@ -28,9 +25,9 @@ AudioManager::AudioManager()
     // Opening the mixer also starts the audio subsystem, which the platform start-up leaves alone.
     if (Mix_OpenAudio(OUTPUT_RATE_HZ, AUDIO_S16LSB, OUTPUT_CHANNELS, CHUNK_SIZE_SAMPLES) != 0) {
         logError("Audio failed to initialize.");
-        return;
     }
-    Mix_AllocateChannels(EFFECT_CHANNELS);
+    // The effects keep the mixer's own number of channels; an effect that finds them
+    // all busy is skipped and logged once.
 }
 
 AudioManager::~AudioManager()

@@ -43,7 +43,8 @@ Drifter::reset()
     const int heading = randomBelow(HEADING_DRAW_DEG);
     travelAngle = static_cast<float>(heading);
     enterFromEdge(heading);
-    speed = static_cast<float>(randomBelow(stats.speedSpreadPxPerS) + stats.slowestPxPerS);
+    const int spread = stats.speedSpreadPxPerS > 0 ? randomBelow(stats.speedSpreadPxPerS) : 0;
+    speed = static_cast<float>(spread + stats.slowestPxPerS);
 }
 
 void

@@ -89,13 +89,7 @@ LaserArray::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* sound
 void
 LaserArray::update(float frameMs)
 {
-    if (triggered && !exploded && target >= 0) {
-        // A capture has just ended: the restart waits until the collision pass has
-        // started the explosion, however long this frame took.
-        Object::update(frameMs);
-    } else {
-        Obstacle::update(frameMs);
-    }
+    Obstacle::update(frameMs);
     verticalBeam.update(frameMs);
     horizontalBeam.update(frameMs);
     zap.update(frameMs);
@@ -113,9 +107,8 @@ LaserArray::update(float frameMs)
     if (courseTimer <= 0.0f) {
         newCourse();
     }
-    if (!isCapturing()) {
-        bounceOffWalls();
-    }
+    // A capturing emitter drifts on too; it is shown on the captured ship when drawn.
+    bounceOffWalls();
 }
 
 void
@@ -136,10 +129,10 @@ LaserArray::draw()
     if (isCapturing()) {
         rideCapturedShip();
     }
+    if (firing) {
+        zap.draw(zapX, zapY);
+    }
     if (!triggered) {
-        if (firing) {
-            zap.draw(zapX, zapY);
-        }
         verticalBeam.drawRotated(static_cast<int>(x + UPRIGHT_BEAM_OFFSET_PX), areaHeight / 2, UPRIGHT_BEAM_DEG);
         horizontalBeam.draw(areaWidth / 2, static_cast<int>(y));
     }
@@ -180,7 +173,6 @@ LaserArray::reset()
     showRange(horizontalBeam, laser::BEAM_IDLE);
     armTimer = ARMING_MS;
     damage = DISARMED_DAMAGE;
-    firing = false;
     newCourse();
 }
 
@@ -190,14 +182,12 @@ LaserArray::isCapturing() const
     return laser::EMITTER_CAPTURE.contains(sprite.getFrame());
 }
 
-void
-LaserArray::advance()
+bool
+LaserArray::holdsReset() const
 {
-    if (isCapturing()) {
-        rideCapturedShip();
-    } else {
-        Obstacle::advance();
-    }
+    // A capture has ended: the restart waits until the collision pass has started
+    // the explosion, however long the frame that ended it took.
+    return target >= 0 && !exploded;
 }
 
 void

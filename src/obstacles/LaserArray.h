@@ -25,12 +25,13 @@ public:
     // Obstacle::load, binds the beams and the zap flash, places the emitter at the
     // top middle and resets it.
     bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
-    // Moves (or rides the captured ship), runs the beams, the zap flash, the arming
-    // and the course timers, and bounces off the walls.
+    // Moves, runs the beams, the zap flash, the arming and the course timers, and
+    // bounces off the walls, capturing or not.
     void update(float frameMs) override;
     void erase() override;
-    // The zap flash, the beams and the emitter, all unturned but the upright beam;
-    // ends the capture once its animation reaches its last frame.
+    // Puts a capturing emitter on its captured ship, then draws the zap flash, the
+    // beams and the emitter, all unturned but the upright beam; ends the capture once
+    // its animation reaches its last frame.
     void draw() override;
     // A ship touches the emitter: an armed idle emitter captures it, and during a
     // capture the other ship is zapped when on a beam line.
@@ -49,8 +50,7 @@ public:
     const Sprite& getZap() const { return zap; }
 
 protected:
-    // Straight travel, or sitting on the captured ship while capturing.
-    void advance() override;
+    bool holdsReset() const override;
 
 private:
     void newCourse();

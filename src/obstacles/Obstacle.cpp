@@ -35,7 +35,7 @@ Obstacle::update(float frameMs)
 
     if (triggered) {
         waitTime += frameMs;
-        if (waitTime >= resetDelay) {
+        if (waitTime >= resetDelay && !holdsReset()) {
             triggered = false;
             waitTime = 0.0f;
             reset();

@@ -45,6 +45,8 @@ public:
 protected:
     // Straight travel along the heading.
     void advance() override;
+    // True while a triggered hazard whose wait is over must not reset yet.
+    virtual bool holdsReset() const { return false; }
 
     bool triggered = false;
     bool exploded = false;

@@ -2,6 +2,7 @@ set(SOURCES
   src/obstacles/Asteroid.cpp
   src/obstacles/Comet.cpp
   src/obstacles/Drifter.cpp
+  src/obstacles/EMPMine.cpp
   src/obstacles/LaserArray.cpp
   src/obstacles/MineTower.cpp
   src/obstacles/Obstacle.cpp

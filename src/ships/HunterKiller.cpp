@@ -85,15 +85,6 @@ HunterKiller::buildWeapons()
 }
 
 void
-HunterKiller::die()
-{
-    Ship::die();
-    if (headBarb != nullptr) {
-        headBarb->letGo();
-    }
-}
-
-void
 HunterKiller::launchPrimary()
 {
     const angles::Point grip = pointAhead(GRASP_REACH_PX);
@@ -196,8 +187,8 @@ HunterKiller::endGrasp()
 void
 HunterKiller::heal(int points)
 {
-    // A wreck stays a wreck: its health bar does not fill again.
-    if (dying || points <= 0) {
+    // A wreck heals too; the death plays on whatever its hit points say.
+    if (points <= 0) {
         return;
     }
     hitPoints = std::min(hitPoints + points, maxHitPoints);

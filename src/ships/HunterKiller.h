@@ -18,9 +18,6 @@ public:
 
     PilotHints pilotHints() const override;
 
-    // Ship::die, and the chain lets go of what it holds: a wreck drags nobody.
-    void die() override;
-
     // Whether the ship has swapped its target onto itself.
     bool targetsItself() const { return targetX == &x && targetY == &y; }
     bool isGrasping() const { return grasping; }
@@ -46,7 +43,7 @@ private:
     void reelInChain();
     void regenerate(float frameMs);
     void endGrasp();
-    // Heals by points, never beyond full health and never once dying.
+    // Heals by points, never beyond full health; a wreck heals too.
     void heal(int points);
 
     PoolView<DeathGrasp> grasps;

@@ -162,9 +162,9 @@ Rogue::fireTurrets()
 void
 Rogue::completeTransformation()
 {
-    // The form is frozen once the ship dies; its death frame could otherwise pass
-    // for the transformation's last one.
-    if (dying || sprite.getFrame() != sprite.getLastFrame()) {
+    // A wreck completes a change under way too: it takes the new form's numbers, while
+    // its sprite keeps playing the death it started.
+    if (sprite.getFrame() != sprite.getLastFrame()) {
         return;
     }
     if (warState == TO_WAR_FORM) {

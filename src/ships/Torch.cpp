@@ -80,12 +80,8 @@ Torch::launchSecondary()
 void
 Torch::launchSpecial()
 {
-    // A wreck does not leap.
-    if (dying) {
-        return;
-    }
-    // No edge test: the flames follow the whole line, and the next advance pulls the
-    // ship back inside the margin.
+    // A wreck leaps too; only its flames stay in their pool. No edge test: the flames
+    // follow the whole line, and the next advance pulls the ship back inside the margin.
     const angles::Point landing = pointAhead(LEAP_PX);
     x = landing.x;
     y = landing.y;

@@ -31,8 +31,6 @@ public:
     // The hooked opponent's position (not owned), which the head overwrites with its
     // own while it holds the opponent.
     void setDragTarget(float* newDragX, float* newDragY);
-    // Lets go of a hooked opponent; the barb keeps reeling in.
-    void letGo() { latched = false; }
 
     bool isRetracting() const { return retracting; }
     bool isLatched() const { return latched; }

@@ -22,8 +22,8 @@ Turret::launch(float launchX, float launchY, float headingDeg)
 {
     Weapon::launch(launchX, launchY, headingDeg);
     startHoming();
-    // A turret dropped into a slot starts afresh, whatever frame its predecessor last fired.
-    lastShotFrame = 0;
+    // lastShotFrame belongs to the slot: a turret dropped into it goes on from the
+    // frame its predecessor last fired on.
 }
 
 Turret::Barrel

@@ -51,6 +51,7 @@ TEST(AudioManager, OpensStereo16BitMixerAt44100HzUntilDestroyed)
         EXPECT_EQ(frequency, 44100);
         EXPECT_EQ(format, AUDIO_S16LSB);
         EXPECT_EQ(channels, 2);
+        EXPECT_EQ(Mix_AllocateChannels(-1), MIX_CHANNELS) << "the mixer's own number of effect channels";
     }
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     EXPECT_TRUE(scratch.logMessages().empty());

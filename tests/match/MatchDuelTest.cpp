@@ -171,7 +171,8 @@ TEST_P(MatchDuelTest, TheAttackerDestroysItsOpponentAndTheResultShowsForTheClosi
     EXPECT_EQ(match.getResultText(), WIN_TEXT[row.attacker]);
     ASSERT_GT(duel.getDecidedAt(), 0);
     EXPECT_EQ(duel.framesRun() - duel.getDecidedAt(), std::lround(CLOSING_TIME_MS / row.pace.frameMs));
-    EXPECT_LE(opponent->getHitPoints(), 0);
+    // A wreck may heal a little while it dies (Hunter Killer does); it is gone all the same.
+    EXPECT_TRUE(opponent->isDying());
     EXPECT_FALSE(opponent->isActive());
     EXPECT_EQ(attacker->getHitPoints(), FULL_HEALTH);
     EXPECT_TRUE(attacker->isActive());

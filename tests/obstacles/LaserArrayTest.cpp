@@ -270,14 +270,17 @@ TEST_F(LaserArrayTest, TheCaptureEndsWithOneExplosionAndTheEmitterRestartsDisarm
     EXPECT_GE(elapsed, 6.0f * CAPTURE_FRAME_MS);
     EXPECT_EQ(laser.getTarget(), 0);
 
+    // The restart wait counts from the frame after the capture ended, the one whose
+    // collision pass starts the explosion.
+    float restartWait = 20.0f;
     field.frame(20.0f);
     ASSERT_EQ(field.activeExplosions(), 1);
-    EXPECT_EQ(field.activeExplosion()->getX(), 400.0f);
+    // Where that frame's update carried the emitter: 20 ms at 150 px/s along heading 0.
+    EXPECT_NEAR(field.activeExplosion()->getX(), 403.0f, 1e-3);
     EXPECT_EQ(field.activeExplosion()->getY(), 250.0f);
     EXPECT_EQ(field.activeExplosion()->getSprite().getFrame(), 17);
     EXPECT_TRUE(isNear(field.pixel(5, 250), testsupport::FIELD_BACKGROUND, 3)) << field.pixel(5, 250);
 
-    float restartWait = 0.0f;
     while (laser.isTriggered() && restartWait < 1000.0f) {
         field.frame(20.0f);
         restartWait += 20.0f;
@@ -312,6 +315,7 @@ TEST_F(LaserArrayTest, ALongFrameRightAfterTheCaptureStillShowsTheExplosion)
 TEST_F(LaserArrayTest, AnEmitterWithoutShipsToFollowOrZapStillRunsItsCapture)
 {
     LaserArray laser;
+    scriptRandom({1999, 0});
     field.load(laser);
     laser.update(ARMING_MS + 1.0f);
     laser.setX(200.0f);
@@ -321,8 +325,72 @@ TEST_F(LaserArrayTest, AnEmitterWithoutShipsToFollowOrZapStillRunsItsCapture)
     EXPECT_FALSE(laser.isFiring());
     laser.update(CAPTURE_FRAME_MS);
     laser.draw();
-    EXPECT_EQ(laser.getX(), 200.0f);
+    // Nothing to sit on: it drifts on along its heading.
+    EXPECT_NEAR(laser.getX(), 215.0f, 1e-3);
     EXPECT_EQ(laser.getY(), 200.0f);
+    EXPECT_TRUE(laser.isCapturing());
+}
+
+TEST_F(LaserArrayTest, ACapturingEmitterDriftsBetweenDrawsAndZapsFromWhereItDrifted)
+{
+    // Heading 0 at 150 px/s: a 100 ms frame carries the emitter 15 px to the right of
+    // the captured ship before the collision pass looks at the beams.
+    LaserArray& laser = captureShip(1, 300.0f, 300.0f);
+    field.placeShip(0, 325.0f, 100.0f);
+    field.registry.update(100.0f);
+    EXPECT_NEAR(laser.getX(), 315.0f, 1e-3);
+    EXPECT_EQ(laser.getY(), 300.0f);
+    field.registry.collide();
+    EXPECT_EQ(field.ship(0).getHitPoints(), FULL_HEALTH - 30) << "325 lies within 20 px of the drifted 315";
+    EXPECT_TRUE(laser.isFiring());
+    field.registry.drawAll();
+    EXPECT_EQ(laser.getX(), 300.0f) << "shown on the captured ship";
+}
+
+TEST_F(LaserArrayTest, ACapturingEmitterBouncesOffTheWalls)
+{
+    LaserArray& laser = captureShip(1, 612.0f, 300.0f);
+    field.registry.update(100.0f);
+    EXPECT_NEAR(laser.getX(), 617.0f, 1e-3);
+    EXPECT_EQ(laser.getAngle(), -180.0f);
+}
+
+TEST_F(LaserArrayTest, AZapFlashOutlastsTheCaptureAndTheRestart)
+{
+    LaserArray& laser = captureShip(1, 300.0f, 300.0f);
+    // Player 1's ship stays off the beams until the capture's last frame shows.
+    field.placeShip(0, 500.0f, 100.0f);
+    float elapsed = 0.0f;
+    while (!laser.isTriggered() && elapsed < 5000.0f) {
+        field.registry.update(10.0f);
+        elapsed += 10.0f;
+        if (laser.getSprite().getFrame() == 16) {
+            field.placeShip(0, 310.0f, 100.0f);
+        }
+        field.registry.collide();
+        field.registry.drawAll();
+    }
+    ASSERT_TRUE(laser.isTriggered());
+    ASSERT_TRUE(laser.isFiring());
+    EXPECT_EQ(field.ship(0).getHitPoints(), FULL_HEALTH - 30);
+    // Hidden emitter, lit flash: the flash is drawn whenever it plays.
+    field.placeShip(0, 500.0f, 400.0f);
+    field.frame(10.0f);
+    ASSERT_TRUE(laser.isTriggered());
+    EXPECT_TRUE(isNear(field.pixel(310, 100), ZAP, 3)) << field.pixel(310, 100);
+
+    while (laser.isTriggered() && elapsed < 5000.0f) {
+        field.frame(10.0f);
+        elapsed += 10.0f;
+    }
+    // Seven 20 ms frames of flash against a 100 ms restart: the restart leaves it playing.
+    EXPECT_FALSE(laser.isCapturing());
+    EXPECT_TRUE(laser.isFiring());
+    EXPECT_TRUE(isNear(field.pixel(310, 100), ZAP, 3)) << field.pixel(310, 100);
+    for (int i = 0; i < 10; ++i) {
+        field.frame(10.0f);
+    }
+    EXPECT_FALSE(laser.isFiring());
 }
 
 } // namespace

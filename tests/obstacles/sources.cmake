@@ -1,6 +1,7 @@
 set(SOURCES
   tests/obstacles/AsteroidTest.cpp
   tests/obstacles/CometTest.cpp
+  tests/obstacles/EMPMineTest.cpp
   tests/obstacles/LaserArrayTest.cpp
   tests/obstacles/MineTowerTest.cpp
   tests/obstacles/ObstacleTest.cpp

@@ -217,7 +217,7 @@ TEST_F(HunterKillerTest, AtFullHealthAReturningLeechAddsNothing)
     EXPECT_EQ(ship.getHitPoints(), 1000);
 }
 
-TEST_F(HunterKillerTest, AWreckGainsNoHitPoints)
+TEST_F(HunterKillerTest, AWreckStillRegeneratesAndCollectsItsLeechesButDiesAllTheSame)
 {
     frame(501.0f);
     ship.fireSecondary();
@@ -229,7 +229,7 @@ TEST_F(HunterKillerTest, AWreckGainsNoHitPoints)
     for (int i = 0; i < 200; ++i) {
         frame();
     }
-    EXPECT_EQ(ship.getHitPoints(), wreck);
+    EXPECT_GT(ship.getHitPoints(), wreck) << "two seconds of regeneration";
     EXPECT_TRUE(ship.isDying());
 }
 
@@ -294,7 +294,7 @@ TEST_F(HunterKillerTest, AChainWhoseHeadLeftPlayGoesWithIt)
     EXPECT_EQ(activeBarbs(), 0);
 }
 
-TEST_F(HunterKillerTest, AWreckLetsGoOfTheOpponent)
+TEST_F(HunterKillerTest, AWrecksChainKeepsItsHoldAndReelsIn)
 {
     frame(2001.0f);
     ship.fireSpecial();
@@ -306,13 +306,14 @@ TEST_F(HunterKillerTest, AWreckLetsGoOfTheOpponent)
     ASSERT_FLOAT_EQ(opponentY, head().getY());
 
     ship.takeDamage(5000);
-    EXPECT_FALSE(head().isLatched());
+    ASSERT_TRUE(ship.isDying());
+    EXPECT_TRUE(head().isLatched());
     opponentX = 100.0f;
     opponentY = 100.0f;
     frame();
-    EXPECT_FLOAT_EQ(opponentX, 100.0f);
-    EXPECT_FLOAT_EQ(opponentY, 100.0f);
-    EXPECT_TRUE(head().isRetracting()) << "the chain still reels in";
+    EXPECT_FLOAT_EQ(opponentX, head().getX()) << "still dragged by the hook";
+    EXPECT_FLOAT_EQ(opponentY, head().getY());
+    EXPECT_TRUE(head().isRetracting());
 }
 
 TEST_F(HunterKillerTest, DeathBurstsGoOffEveryHundredMsThroughTheWholeDeath)

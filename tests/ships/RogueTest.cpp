@@ -311,10 +311,10 @@ TEST_F(RogueTest, DeathBurstsGoOffEvery25MsWiderAroundTheWarForm)
     }
 }
 
-TEST_F(RogueTest, AWreckNeitherStartsNorCompletesATransformation)
+TEST_F(RogueTest, AWreckStartsNoTransformationButCompletesTheOneUnderWay)
 {
     // Killed while transforming to the war form: the death shows the normal form's
-    // frame, and the bursts keep the normal form's spread.
+    // frame, and the first burst keeps the normal form's spread.
     ship.update(1001.0f);
     ship.fireSpecial();
     ship.takeDamage(5000);
@@ -323,14 +323,16 @@ TEST_F(RogueTest, AWreckNeitherStartsNorCompletesATransformation)
 
     scriptRandom({0, 0, 0});
     ship.update(25.0f);
-    EXPECT_EQ(ship.getWarState(), Rogue::TO_WAR_FORM);
-    EXPECT_EQ(ship.getMaxSpeed(), 400.0f);
     EXPECT_NEAR(ship.getExplosion(0)->getX(), SHIP_X - 35.0f, 1e-3);
+    // The death frame is its range's last: the change completes, its sprite untouched.
+    EXPECT_EQ(ship.getWarState(), Rogue::WAR_FORM);
+    EXPECT_EQ(ship.getMaxSpeed(), 200.0f);
+    EXPECT_EQ(ship.getSprite().getFirstFrame(), 1);
+    EXPECT_EQ(ship.getSprite().getFrame(), 1);
 
     ship.update(1001.0f);
     ship.fireSpecial();
-    EXPECT_EQ(ship.getWarState(), Rogue::TO_WAR_FORM);
-    EXPECT_EQ(ship.getSprite().getFirstFrame(), 1);
+    EXPECT_EQ(ship.getWarState(), Rogue::WAR_FORM) << "a wreck starts no change back";
     EXPECT_EQ(ship.getSprite().getFrame(), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/Random.h"
@@ -182,14 +183,15 @@ TEST_F(TorchTest, WithFewerIdleFlamesOnlyTheIdleOnesArePlaced)
     EXPECT_NEAR(ship.specialWeapon(80)->getY(), SHIP_Y, 1e-3);
 }
 
-TEST_F(TorchTest, AWreckDoesNotLeap)
+TEST_F(TorchTest, AWreckLeapsButLightsNoFlames)
 {
     ship.takeDamage(5000);
     ASSERT_TRUE(ship.isDying());
     ship.update(3001.0f);
+    const float beforeX = ship.getX();
+    const float beforeY = ship.getY();
     ship.fireSpecial();
-    EXPECT_EQ(ship.getX(), SHIP_X);
-    EXPECT_EQ(ship.getY(), SHIP_Y);
+    EXPECT_GT(std::hypot(ship.getX() - beforeX, ship.getY() - beforeY), 1.0f);
     EXPECT_EQ(activeIn(ship, &Ship::specialWeapon, PHOENIX_COUNT), 0);
 }
 

@@ -305,24 +305,6 @@ TEST_F(ChainTest, ARelaunchedHeadIsUnhookedAndHurtsAgain)
     EXPECT_FLOAT_EQ(opponentX, 400.0f) << "the last hook holds nothing any more";
 }
 
-TEST_F(ChainTest, AHeadThatLetsGoReelsInAlone)
-{
-    chain.launch(&shipX, &shipY, 0.0f);
-    for (int frame = 0; frame < 5; ++frame) {
-        chain.update(10.0f);
-    }
-    chain.head().detonate();
-    chain.update(10.0f);
-    ASSERT_FLOAT_EQ(opponentX, chain.head().getX());
-
-    chain.head().letGo();
-    opponentX = 400.0f;
-    chain.update(10.0f);
-    EXPECT_TRUE(chain.head().isRetracting());
-    EXPECT_NEAR(chain.head().getX(), shipX + 36.0f, 1e-2);
-    EXPECT_FLOAT_EQ(opponentX, 400.0f);
-}
-
 class LeechTest : public WeaponField {
 protected:
     LeechTest()

@@ -285,7 +285,7 @@ TEST_F(FieldTest, ATurretFiresOnceOnEachEvenFrameAlternatingBarrels)
     }
 }
 
-TEST_F(FieldTest, ATurretInAReusedSlotFiresItsFirstFrameWhateverItsPredecessorFired)
+TEST_F(FieldTest, ATurretInAReusedSlotRemembersTheFrameItsSlotLastFiredOn)
 {
     Turret turret;
     load(turret);
@@ -295,7 +295,9 @@ TEST_F(FieldTest, ATurretInAReusedSlotFiresItsFirstFrameWhateverItsPredecessorFi
 
     turret.launch(LAUNCH_X, LAUNCH_Y, 90.0f);
     turret.getSprite().setFrame(12);
-    EXPECT_EQ(turret.takeShot(), Turret::Barrel::RIGHT);
+    EXPECT_EQ(turret.takeShot(), Turret::Barrel::NONE) << "frame 12 already fired from this slot";
+    turret.getSprite().setFrame(14);
+    EXPECT_EQ(turret.takeShot(), Turret::Barrel::LEFT);
 }
 
 TEST_F(FieldTest, TheBarrelsSitNinePixelsEitherSideOfTheHeading)
