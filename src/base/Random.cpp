@@ -44,6 +44,14 @@ randomInt()
     return static_cast<int>((engine()() >> DROPPED_LOW_BITS) & static_cast<std::uint32_t>(RANDOM_MAX));
 }
 
+std::uint32_t
+randomState()
+{
+    // The next raw number a copy would give stands for the state it came from.
+    std::minstd_rand copy = engine();
+    return static_cast<std::uint32_t>(copy());
+}
+
 int
 randomBelow(int n)
 {

@@ -16,6 +16,9 @@ int randomInt();
 // randomInt() % n: 0 to n - 1; 0 when n is 0 or less.
 int randomBelow(int n);
 
+// A value that follows the generator's state: equal states give equal values.
+std::uint32_t randomState();
+
 // For tests: the next draws of randomInt return these values (each taken into
 // 0 .. RANDOM_MAX) in order; then the generator resumes.
 void scriptRandom(std::initializer_list<int> draws);

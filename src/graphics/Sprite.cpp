@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/ErrorLog.h"
+#include "base/StateDigest.h"
 #include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
 
@@ -304,4 +305,21 @@ Sprite::blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, i
     lastWidth = width;
     lastHeight = height;
     erased = false;
+}
+
+void
+Sprite::digest(StateDigest& digest) const
+{
+    digest.add(firstFrame);
+    digest.add(currentFrame);
+    digest.add(lastFrame);
+    digest.add(alpha);
+    digest.add(rotatedWidth);
+    digest.add(rotatedHeight);
+    digest.add(rotatedOnce);
+    digest.add(!erased);
+    digest.add(finished);
+    digest.add(playing);
+    digest.add(looping);
+    digest.add(elapsed);
 }

@@ -6,6 +6,7 @@
 #include "graphics/PixelRuns.h"
 
 class SpriteBase;
+class StateDigest;
 
 // Each turn a sprite is erased (restoring what lay under its last image), updated
 // with the turn's elapsed time and drawn again. Frames are numbered from 1.
@@ -20,6 +21,9 @@ public:
 
     // Binds the set and the picture that erasing restores from (null: erase to black).
     bool init(SpriteBase* spriteBase, SDL_Surface* backgroundImage);
+    // Feeds what the rules read of the sprite into digest: its frames and clock,
+    // whether it is shown and the size of its last turned copy.
+    void digest(StateDigest& digest) const;
     void erase();
     void update(float elapsedMs);
     void draw(int x, int y);

@@ -194,6 +194,8 @@ SpriteBase::load(const std::string& fileName, SDL_Surface* mainScreen)
         return false;
     }
     screen = mainScreen;
+    playWidth = mainScreen->w;
+    playHeight = mainScreen->h;
 
     std::ifstream infile(fileName);
     if (!infile.is_open()) {

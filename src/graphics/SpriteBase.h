@@ -49,6 +49,15 @@ public:
     bool isKeyed(int index) const;
     int getFrameCount() const { return frameCount; }
     SDL_Surface* getScreen() const { return screen; }
+    // The play area that objects drawn from the set move in: the screen's size once
+    // loaded, unless the fight using the set gives its own.
+    void setPlayArea(int width, int height)
+    {
+        playWidth = width;
+        playHeight = height;
+    }
+    int getPlayWidth() const { return playWidth; }
+    int getPlayHeight() const { return playHeight; }
 
     // The frame turned counter-clockwise by angleDeg (any whole number of degrees):
     // smoothed, without a rim of the key colour, in the screen's format, the key's
@@ -74,6 +83,8 @@ private:
 
     std::vector<SurfacePtr> frames;
     SDL_Surface* screen = nullptr;
+    int playWidth = 0;
+    int playHeight = 0;
     std::vector<int> delays;
     int frameCount = 0;
     std::vector<int> red;

@@ -5,18 +5,14 @@
 
 #include <memory>
 
-#include "base/ErrorLog.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/Player.h"
-#include "base/ToString.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "input/ComputerPilot.h"
 #include "input/KeyboardPilot.h"
 #include "match/FrameClock.h"
-#include "match/SectorFactory.h"
-#include "match/ShipFactory.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -27,13 +23,8 @@ constexpr float COUNTDOWN_MS = 2500.0f;
 constexpr float CLOSING_MS = 4000.0f;
 // A frame this long (the first one after loading, say) does not run the countdown down.
 constexpr float LONGEST_COUNTDOWN_FRAME_MS = 500.0f;
-constexpr int NO_SHIP = -1;
 constexpr int PLAYER1_SLOT = players::SLOT_ONE;
 constexpr int PLAYER2_SLOT = players::SLOT_TWO;
-
-constexpr float PLAYER1_START_X_SHARE = 0.75f;
-constexpr float PLAYER2_START_X_SHARE = 0.25f;
-constexpr float START_Y_SHARE = 0.5f;
 
 constexpr const char* RESULT_FONT_FILE = "Data/Font/NASALIZA.TTF";
 constexpr int RESULT_FONT_POINTS = 80;
@@ -56,7 +47,6 @@ Match::Match()
 Match::Match(FrameClock& frameClock)
     : clock(frameClock)
     , countdownTime(COUNTDOWN_MS)
-    , destroyedShip(NO_SHIP)
     , closingTime(CLOSING_MS)
     , previousTick(clock.ticks())
     , currentTick(previousTick)
@@ -72,7 +62,7 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     if (setUp) {
         return true;
     }
-    if (!isPlayable(level, ship1, ship2)) {
+    if (!Fight::isPlayable(level, ship1, ship2)) {
         return false;
     }
     setUp = true;
@@ -83,7 +73,6 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     const int height = settings->getResY();
 
     const int shipIndexes[PLAYER_COUNT] = {ship1, ship2};
-    std::unique_ptr<Ship> ships[PLAYER_COUNT];
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
         // Two pilots of the same ship share one set, and with it its turned copies.
         const bool sharesFrames = slot == PLAYER2_SLOT && ship2 == ship1;
@@ -91,17 +80,24 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
         if (!sharesFrames) {
             shipFrames[slot].load(content::ship(shipIndexes[slot]).animationFile, screen);
         }
-        ships[slot] = ShipFactory::build(shipIndexes[slot]);
-        shipList[slot] = ships[slot].get();
     }
 
     const content::SectorRow& sector = content::sector(level);
     background.load(sector.backgroundFile, width, height, screen);
     if (sector.hazardFile != nullptr) {
         hazardFrames.load(sector.hazardFile, screen);
-        SectorFactory::buildHazards(level, {registry, hazardFrames, background.getImage(), &audio->effects,
-                                            *shipList[PLAYER1_SLOT], *shipList[PLAYER2_SLOT], width, height});
     }
+    Fight::Assets assets;
+    assets.shipFrames = {shipFramesOf[PLAYER1_SLOT], shipFramesOf[PLAYER2_SLOT]};
+    assets.hazardFrames = sector.hazardFile != nullptr ? &hazardFrames : nullptr;
+    assets.background = background.getImage();
+    assets.effects = &audio->effects;
+    Fight::Setup choices;
+    choices.level = level;
+    choices.ships = {ship1, ship2};
+    choices.areaWidth = width;
+    choices.areaHeight = height;
+    fight.setup(choices, assets);
 
     if (settings->isMusicOn()) {
         audio->music.load(sector.musicFile);
@@ -114,23 +110,10 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     pauseLabel.open(screen, background.getImage(), RESULT_FONT_FILE);
     pilotMarkers.init(screen, background.getImage(), ship1 == ship2);
 
-    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        shipList[slot]->load(shipFramesOf[slot], background.getImage(), &audio->effects, players::playerOf(slot));
-    }
-    registry.addShip(std::move(ships[PLAYER1_SLOT]));
-    registry.addShip(std::move(ships[PLAYER2_SLOT]));
-
-    shipList[PLAYER1_SLOT]->setX(PLAYER1_START_X_SHARE * static_cast<float>(width));
-    shipList[PLAYER1_SLOT]->setY(START_Y_SHARE * static_cast<float>(height));
-    shipList[PLAYER2_SLOT]->setX(PLAYER2_START_X_SHARE * static_cast<float>(width));
-    shipList[PLAYER2_SLOT]->setY(START_Y_SHARE * static_cast<float>(height));
-    shipList[PLAYER1_SLOT]->setTarget(shipList[PLAYER2_SLOT]->xRef(), shipList[PLAYER2_SLOT]->yRef());
-    shipList[PLAYER2_SLOT]->setTarget(shipList[PLAYER1_SLOT]->xRef(), shipList[PLAYER1_SLOT]->yRef());
-
     const PilotKind seats[PLAYER_COUNT] = {pilot1, pilot2};
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
         if (seats[slot] == PilotKind::COMPUTER) {
-            pilots[slot] = std::make_unique<ComputerPilot>(registry, slot);
+            pilots[slot] = std::make_unique<ComputerPilot>(fight.getRegistry(), slot);
         } else {
             pilots[slot] = std::make_unique<KeyboardPilot>(input, slot);
         }
@@ -150,7 +133,7 @@ int
 Match::run()
 {
     if (!setUp) {
-        return destroyedShip;
+        return Fight::NO_SHIP;
     }
     SDL_Surface* screen = settings->getScreen();
     // The whole backdrop is drawn once; after that every object restores only its own area.
@@ -162,25 +145,21 @@ Match::run()
     while (!leaveRequested && closingTime > 0.0f) {
         noteUncoveredWindow();
         input.poll();
-        leaveRequested = input.isQuit() || input.isEscape();
-        paused = input.isPaused();
+        const FightInput commands = readInput();
+        leaveRequested = commands.leave;
+        paused = commands.pause;
 
-        if (!paused && countdownTime <= 0.0f) {
-            if (playStarted) {
-                steer();
-            }
-            playStarted = true;
-            registry.update(dt);
-            pilotMarkers.update(dt);
-            registry.collide();
-            if (destroyedShip < 0) {
-                destroyedShip = registry.findDestroyedShip();
-                if (destroyedShip >= 0) {
-                    resultText = destroyedShip == PLAYER1_SLOT ? PLAYER2_WINS : PLAYER1_WINS;
+        if (countdownTime <= 0.0f) {
+            const bool wasDecided = fight.isDecided();
+            fight.step(dt, commands);
+            if (!paused) {
+                pilotMarkers.update(dt);
+                if (!wasDecided && fight.isDecided()) {
+                    resultText = fight.getDestroyedShip() == PLAYER1_SLOT ? PLAYER2_WINS : PLAYER1_WINS;
+                } else if (wasDecided) {
+                    audio->music.fadeOut(CLOSING_FADE_MS);
+                    closingTime -= dt;
                 }
-            } else {
-                audio->music.fadeOut(CLOSING_FADE_MS);
-                closingTime -= dt;
             }
         }
 
@@ -201,61 +180,25 @@ Match::run()
     }
     updates.stopRecording();
     audio->music.fadeOut(LEAVING_FADE_MS);
-    return destroyedShip;
+    return fight.getDestroyedShip();
 }
 
-bool
-Match::isPlayable(int level, int ship1, int ship2)
+FightInput
+Match::readInput()
 {
-    bool playable = true;
-    if (!content::isSectorIndex(level)) {
-        logError("ERROR: Level index " + toString(level) + " is out of range.");
-        playable = false;
-    }
-    for (int index : {ship1, ship2}) {
-        if (!content::isShipIndex(index)) {
-            logError("ERROR: Ship index " + toString(index) + " is out of range.");
-            playable = false;
+    FightInput commands;
+    commands.leave = input.isQuit() || input.isEscape();
+    commands.pause = input.isPaused();
+    // A pilot is asked only on the frames whose controls count, as it always was.
+    if (!commands.pause && countdownTime <= 0.0f && fight.takesControls()) {
+        // Player 1's pilot decides first.
+        for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
+            if (pilots[slot]) {
+                commands.seats[static_cast<std::size_t>(slot)] = pilots[slot]->controls(dt);
+            }
         }
     }
-    return playable;
-}
-
-void
-Match::steer()
-{
-    // Player 1's pilot decides and acts first, as the keys always did.
-    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        if (pilots[slot]) {
-            steerShip(registry.getShip(slot), pilots[slot]->controls(dt));
-        }
-    }
-}
-
-void
-Match::steerShip(Ship* ship, const PilotControls& held)
-{
-    if (ship == nullptr) {
-        return;
-    }
-    if (held.thrust) {
-        ship->thrust();
-    }
-    if (held.left) {
-        ship->turnLeft();
-    }
-    if (held.right) {
-        ship->turnRight();
-    }
-    if (held.primary) {
-        ship->firePrimary();
-    }
-    if (held.secondary) {
-        ship->fireSecondary();
-    }
-    if (held.special) {
-        ship->fireSpecial();
-    }
+    return commands;
 }
 
 void
@@ -282,9 +225,9 @@ Match::draw()
     // before the objects are drawn again, and drawn again after them.
     pauseLabel.erase();
     pilotMarkers.erase();
-    registry.drawAll();
+    fight.getRegistry().drawAll();
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        const Ship* ship = registry.getShip(slot);
+        const Ship* ship = fight.getShip(slot);
         if (ship != nullptr && ship->isActive() && !ship->isDying()) {
             pilotMarkers.draw(ship->getPlayer(), ship->getX(), ship->getY(), ship->getSprite().getHeight());
         }

@@ -14,6 +14,7 @@
 #include "graphics/SpriteBase.h"
 #include "input/Input.h"
 #include "input/Pilot.h"
+#include "match/Fight.h"
 #include "match/ObjectManager.h"
 #include "match/PauseLabel.h"
 #include "match/PilotMarkers.h"
@@ -51,13 +52,10 @@ public:
     // destroyed ship, -1 when the players left before one was destroyed.
     int run();
 
-    // One frame of a pilot's controls on a ship (nothing for null): thrust, the turns,
-    // then the three fire gates.
-    static void steerShip(Ship* ship, const PilotControls& held);
-
     bool isSetUp() const { return setUp; }
-    ObjectManager& getRegistry() { return registry; }
-    Ship* getShip(int slot) const { return registry.getShip(slot); }
+    Fight& getFight() { return fight; }
+    ObjectManager& getRegistry() { return fight.getRegistry(); }
+    Ship* getShip(int slot) const { return fight.getShip(slot); }
     // The set a slot's ship is drawn from; both slots share one when they fly the same ship.
     const SpriteBase& getShipFrames(int slot) const
     {
@@ -72,11 +70,8 @@ public:
     const PilotMarkers& getPilotMarkers() const { return pilotMarkers; }
 
 private:
-    // Logs and refuses a level or ship index outside the tables.
-    static bool isPlayable(int level, int ship1, int ship2);
-
-    // Applies each seat's pilot's controls to its ship.
-    void steer();
+    // The frame's commands, and both seats' controls when the fight takes them.
+    FightInput readInput();
     // Makes the next frame be shown whole when the window was uncovered or brought back.
     void noteUncoveredWindow();
     void draw();
@@ -85,11 +80,10 @@ private:
     Settings* settings = nullptr;
     Input input;
     Background background;
-    ObjectManager registry;
+    Fight fight;
     std::array<SpriteBase, PLAYER_COUNT> shipFrames;
     std::array<SpriteBase*, PLAYER_COUNT> shipFramesOf{};
     SpriteBase hazardFrames;
-    std::array<Ship*, PLAYER_COUNT> shipList{};
     // Built in setup; they read the input and the registry above.
     std::array<std::unique_ptr<Pilot>, PLAYER_COUNT> pilots;
     Font font;
@@ -101,10 +95,7 @@ private:
     FrameClock& clock;
     bool leaveRequested = false;
     bool paused = false;
-    // Controls are ignored until the second frame of play.
-    bool playStarted = false;
     float countdownTime;
-    std::int32_t destroyedShip;
     float closingTime;
     float previousTick;
     float dt = 0.0f;

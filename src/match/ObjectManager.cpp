@@ -1,6 +1,7 @@
 // The registry's passes over ships, hazards and explosions, and the hit rules.
 #include "match/ObjectManager.h"
 
+#include "base/StateDigest.h"
 #include "obstacles/Obstacle.h"
 #include "ships/Ship.h"
 #include "weapons/Weapon.h"
@@ -161,6 +162,18 @@ ObjectManager::getExplosion(int index)
 }
 
 void
+ObjectManager::step(float frameMs)
+{
+    update(frameMs);
+    collide();
+    // Once a ship is named the look stops: the other ship's death, should it finish
+    // during the closing time, leaves it in play.
+    if (destroyedShip == NO_SHIP) {
+        destroyedShip = findDestroyedShip();
+    }
+}
+
+void
 ObjectManager::update(float dt)
 {
     for (int i = 0; i < SHIP_CAPACITY; ++i) {
@@ -263,6 +276,32 @@ ObjectManager::findDestroyedShip()
         }
     }
     return NO_SHIP;
+}
+
+void
+ObjectManager::digest(StateDigest& digest) const
+{
+    for (const auto& ship : ships) {
+        digest.add(ship != nullptr);
+        if (ship) {
+            ship->digest(digest);
+        }
+    }
+    for (const auto& hazard : backObstacles) {
+        digest.add(hazard != nullptr);
+        if (hazard) {
+            hazard->digest(digest);
+        }
+    }
+    for (const auto& hazard : frontObstacles) {
+        digest.add(hazard != nullptr);
+        if (hazard) {
+            hazard->digest(digest);
+        }
+    }
+    for (const Explosion& explosion : explosions) {
+        explosion.digest(digest);
+    }
 }
 
 bool

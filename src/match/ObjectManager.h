@@ -13,6 +13,7 @@ class Ship;
 class Sound;
 class SoundPlayer;
 class SpriteBase;
+class StateDigest;
 class Weapon;
 
 // Slots are filled from 0 upward and never compacted; an empty slot is skipped by
@@ -44,6 +45,12 @@ public:
     Explosion* getExplosion(int index);
     int getShipCount() const { return shipCount; }
 
+    // One frame of play: update, the hit rules and, until a ship has been destroyed,
+    // the look for one.
+    void step(float frameMs);
+    // The slot of the ship whose death the steps found finished first, -1 before.
+    int getDestroyedShip() const { return destroyedShip; }
+
     // Ships (and their weapons), hazards and explosions advance by dt; every
     // detonated weapon becomes an explosion and leaves play.
     void update(float dt);
@@ -61,6 +68,8 @@ public:
     // Index of the first ship whose death has finished, else -1. Ship 0 is asked
     // first, so when both finish together player 1's ship is named.
     int findDestroyedShip();
+    // Feeds every ship (with its weapons), hazard and explosion into digest, slot by slot.
+    void digest(StateDigest& digest) const;
 
 private:
     // A ship can be struck only while it is in play and not dying.
@@ -76,4 +85,5 @@ private:
     std::array<std::unique_ptr<Obstacle>, FRONT_CAPACITY> frontObstacles;
     std::array<Explosion, EXPLOSION_COUNT> explosions;
     int shipCount = 0;
+    int destroyedShip = -1;
 };

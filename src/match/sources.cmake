@@ -1,4 +1,5 @@
 set(SOURCES
+  src/match/Fight.cpp
   src/match/FrameClock.cpp
   src/match/SectorFactory.cpp
   src/match/Match.cpp

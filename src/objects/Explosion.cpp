@@ -2,6 +2,7 @@
 #include "objects/Explosion.h"
 
 #include "audio/SoundPlayer.h"
+#include "base/StateDigest.h"
 
 namespace {
 
@@ -71,4 +72,13 @@ Explosion::draw()
         y = *followY;
     }
     Object::draw();
+}
+
+void
+Explosion::digest(StateDigest& digest) const
+{
+    Object::digest(digest);
+    digest.addLink(followX);
+    digest.addLink(followY);
+    digest.add(duration);
 }

@@ -7,6 +7,8 @@ class Sound;
 
 class Explosion final : public Object {
 public:
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
     Explosion() = default;
     ~Explosion() override;
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/StateDigest.h"
 #include "graphics/SpriteBase.h"
 
 namespace {
@@ -27,9 +28,9 @@ Object::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlay
     const bool bound = sprite.init(frames, background);
     sound = soundPlayer;
     player = owner;
-    if (SDL_Surface* screen = sprite.getScreen()) {
-        areaWidth = screen->w;
-        areaHeight = screen->h;
+    if (frames != nullptr && frames->getPlayWidth() > 0) {
+        areaWidth = frames->getPlayWidth();
+        areaHeight = frames->getPlayHeight();
     }
     return bound;
 }
@@ -129,4 +130,25 @@ Object::move(float distance, float angleDeg)
     const double radians = angleDeg * PI / DEG_PER_HALF_TURN;
     x += static_cast<float>(distance * std::cos(radians));
     y -= static_cast<float>(distance * std::sin(radians));
+}
+
+void
+Object::digest(StateDigest& digest) const
+{
+    digest.add(x);
+    digest.add(y);
+    digest.add(anchorX);
+    digest.add(anchorY);
+    digest.add(areaWidth);
+    digest.add(areaHeight);
+    digest.add(dt);
+    digest.add(timeScale);
+    digest.add(angle);
+    digest.add(speed);
+    digest.add(maxSpeed);
+    digest.add(turnRate);
+    digest.add(active);
+    digest.add(player);
+    digest.add(collidable);
+    sprite.digest(digest);
 }

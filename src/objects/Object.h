@@ -8,6 +8,7 @@
 
 class SoundPlayer;
 class SpriteBase;
+class StateDigest;
 
 // Units: time in ms, distances in screen pixels, speeds in px/s, angles in degrees
 // with 0 to screen right and 90 to screen up. The registry and the match loop drive
@@ -15,6 +16,8 @@ class SpriteBase;
 // update, the collision pass, erase, draw.
 class Object {
 public:
+    // Feeds the state the rules read and write into digest.
+    virtual void digest(StateDigest& digest) const;
     Object() = default;
     // Frees the sprite's rotation cache with the sprite.
     virtual ~Object();
@@ -24,7 +27,8 @@ public:
     // Called once after construction, before the object is put in play. Binds the
     // sprite to the animation set and the background it erases to, keeps the sound
     // player and the owner (1 or 2 for a ship and what it launches, 0 otherwise) and
-    // takes the play area from the set's screen. Returns whether the sprite bound.
+    // takes the play area the set gives (the screen's size unless a fight says
+    // otherwise). Returns whether the sprite bound.
     // Overrides call this first, then do their own set-up.
     virtual bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner);
     // One frame of play: stores frameMs as dt, runs advance, then the sprite's clock.

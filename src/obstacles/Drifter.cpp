@@ -2,6 +2,7 @@
 #include "obstacles/Drifter.h"
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 
 namespace {
 
@@ -76,4 +77,11 @@ Drifter::enterFromEdge(int headingDeg)
     }
     x = static_cast<float>(enterX);
     y = static_cast<float>(enterY);
+}
+
+void
+Drifter::digest(StateDigest& digest) const
+{
+    Obstacle::digest(digest);
+    digest.add(travelAngle);
 }

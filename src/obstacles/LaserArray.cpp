@@ -2,6 +2,7 @@
 #include "obstacles/LaserArray.h"
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "content/frames/LaserArrayFrames.h"
 
 namespace {
@@ -256,4 +257,18 @@ LaserArray::bounceOffWalls()
         y = static_cast<float>(areaHeight - FAR_WALL_MARGIN_PX);
         angle -= BOUNCE_DEG;
     }
+}
+
+void
+LaserArray::digest(StateDigest& digest) const
+{
+    Obstacle::digest(digest);
+    verticalBeam.digest(digest);
+    horizontalBeam.digest(digest);
+    zap.digest(digest);
+    digest.add(zapX);
+    digest.add(zapY);
+    digest.add(firing);
+    digest.add(courseTimer);
+    digest.add(armTimer);
 }

@@ -2,6 +2,7 @@
 #include "obstacles/MineTower.h"
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "content/frames/MineFrames.h"
 
 namespace {
@@ -88,4 +89,15 @@ MineTower::reset()
     y = homeY;
     resetDelay = RECALL_MS;
     waitTime = 0.0f;
+}
+
+void
+MineTower::digest(StateDigest& digest) const
+{
+    Obstacle::digest(digest);
+    digest.add(homeX);
+    digest.add(homeY);
+    digest.add(isTower);
+    digest.add(angleMax);
+    digest.add(angleMin);
 }

@@ -1,6 +1,8 @@
 // Base of the sector hazards: drift, strike or leave the area, hide, and reset.
 #include "obstacles/Obstacle.h"
 
+#include "base/StateDigest.h"
+
 namespace {
 
 // Hazards belong to nobody.
@@ -73,4 +75,22 @@ Obstacle::reset()
     sprite.setFirstFrame(firstFrame);
     sprite.setFrame(firstFrame);
     sprite.setLastFrame(lastFrame);
+}
+
+void
+Obstacle::digest(StateDigest& digest) const
+{
+    Object::digest(digest);
+    digest.add(triggered);
+    digest.add(exploded);
+    digest.add(resetDelay);
+    digest.add(waitTime);
+    digest.add(damage);
+    digest.add(stunTime);
+    digest.add(stuns);
+    digest.add(firstFrame);
+    digest.add(lastFrame);
+    digest.add(explosionFirstFrame);
+    digest.add(explosionLastFrame);
+    digest.add(target);
 }

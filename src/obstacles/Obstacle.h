@@ -11,6 +11,8 @@
 // resetDelay, then its class's reset places it anew.
 class Obstacle : public Object {
 public:
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
     Obstacle() = default;
     ~Obstacle() override;
 

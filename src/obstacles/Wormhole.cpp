@@ -2,6 +2,7 @@
 #include "obstacles/Wormhole.h"
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "content/frames/WormholeFrames.h"
 
 namespace {
@@ -151,4 +152,14 @@ Wormhole::swallowedY() const
         return nullptr;
     }
     return target == FIRST_SHIP ? firstShipY : secondShipY;
+}
+
+void
+Wormhole::digest(StateDigest& digest) const
+{
+    Obstacle::digest(digest);
+    digest.addLink(firstShipX);
+    digest.addLink(secondShipX);
+    digest.add(lifespan);
+    digest.add(life);
 }

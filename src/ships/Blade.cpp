@@ -2,6 +2,7 @@
 // folds into an invulnerable shell.
 #include "ships/Blade.h"
 
+#include "base/StateDigest.h"
 #include "content/frames/BladeFrames.h"
 #include "weapons/Ninjastar.h"
 #include "weapons/StraightShotTable.h"
@@ -87,4 +88,11 @@ Blade::pilotHints() const
         .firstWeapon(WeaponHint().attack(0.0f, DASH_REACH_PX, DASH_CONE_DEG))
         .secondWeapon(WeaponHint().attack(missiles::NINJASTAR.speed, SHURIKEN_REACH_PX, SHURIKEN_CONE_DEG))
         .thirdWeapon(WeaponHint().when(contracted ? WeaponUse::NEVER : WeaponUse::DEFEND));
+}
+
+void
+Blade::digest(StateDigest& digest) const
+{
+    DashShip::digest(digest);
+    digest.add(contracted);
 }

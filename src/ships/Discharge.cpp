@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "content/frames/DischargeFrames.h"
 #include "weapons/ChargeLaser.h"
 #include "weapons/EnergyBall.h"
@@ -300,4 +301,16 @@ Discharge::pilotHints() const
         .firstWeapon(WeaponHint().attack(0.0f, LASER_REACH_PX, LASER_CONE_DEG).releasedToFire())
         .secondWeapon(WeaponHint().within(WeaponUse::BEHIND, SPHERE_REACH_PX))
         .thirdWeapon(conduitActive ? WeaponHint() : WeaponHint().within(WeaponUse::NEAR, CONDUIT_REACH_PX));
+}
+
+void
+Discharge::digest(StateDigest& digest) const
+{
+    Ship::digest(digest);
+    outerGlow.digest(digest);
+    innerGlow.digest(digest);
+    digest.add(charging);
+    digest.add(beamHold);
+    digest.add(conduitActive);
+    digest.add(conduitTimer);
 }

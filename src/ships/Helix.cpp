@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/StateDigest.h"
 #include "content/frames/HelixFrames.h"
 #include "weapons/IceBeam.h"
 #include "weapons/LaserBolt.h"
@@ -160,4 +161,14 @@ Helix::pilotHints() const
         return hints.tracing(steerAngle);
     }
     return hints.thirdWeapon(WeaponHint().within(WeaponUse::NEAR, TRACE_REACH_PX));
+}
+
+void
+Helix::digest(StateDigest& digest) const
+{
+    Ship::digest(digest);
+    markerSprite.digest(digest);
+    digest.add(steerAngle);
+    digest.add(traceAngle);
+    digest.add(traceTimer);
 }

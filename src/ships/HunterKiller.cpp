@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/StateDigest.h"
 #include "content/frames/HunterKillerFrames.h"
 #include "weapons/DeathGrasp.h"
 #include "weapons/DrainLeech.h"
@@ -202,4 +203,12 @@ HunterKiller::pilotHints() const
         .firstWeapon(WeaponHint().attack(0.0f, GRASP_HIT_REACH_PX, GRASP_CONE_DEG))
         .secondWeapon(WeaponHint().attack(chains::DRAIN_LEECH.speed, LEECH_REACH_PX, LEECH_CONE_DEG))
         .thirdWeapon(WeaponHint().attack(chains::BARB_SPEED_PX_PER_S, CHAIN_REACH_PX, CHAIN_CONE_DEG));
+}
+
+void
+HunterKiller::digest(StateDigest& digest) const
+{
+    Ship::digest(digest);
+    digest.add(regenTime);
+    digest.add(grasping);
 }

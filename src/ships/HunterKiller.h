@@ -14,6 +14,8 @@ class SpikedBarb;
 // the ship itself, which is where leeches and barbs fly home to.
 class HunterKiller final : public Ship {
 public:
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
     HunterKiller();
 
     PilotHints pilotHints() const override;

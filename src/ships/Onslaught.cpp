@@ -5,6 +5,7 @@
 
 #include "audio/SoundPlayer.h"
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "content/frames/OnslaughtFrames.h"
 #include "weapons/DevastationMissile.h"
 #include "weapons/Tracker.h"
@@ -154,4 +155,12 @@ Onslaught::pilotHints() const
         .firstWeapon(WeaponHint().attack(missiles::DEVASTATION_MISSILE.speed, VOLLEY_REACH_PX, VOLLEY_CONE_DEG))
         .secondWeapon(WeaponHint().attack(straight_shots::TRACKER.speed, TRACKER_REACH_PX, TRACKER_CONE_DEG))
         .thirdWeapon(WeaponHint().when(WeaponUse::REDIRECT));
+}
+
+void
+Onslaught::digest(StateDigest& digest) const
+{
+    Ship::digest(digest);
+    digest.add(trackX);
+    digest.add(trackY);
 }

@@ -10,6 +10,8 @@ class Tracker;
 
 class Onslaught final : public Ship {
 public:
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
     Onslaught();
 
     PilotHints pilotHints() const override;

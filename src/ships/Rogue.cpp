@@ -2,6 +2,7 @@
 // their own, and the war system that turns it into a slower five-stream war form.
 #include "ships/Rogue.h"
 
+#include "base/StateDigest.h"
 #include "content/frames/RogueFrames.h"
 #include "weapons/Bolt.h"
 #include "weapons/Turret.h"
@@ -192,4 +193,13 @@ Rogue::pilotHints() const
         .firstWeapon(WeaponHint().attack(straight_shots::VULCAN_GUN.speed, STREAM_REACH_PX, STREAM_CONE_DEG))
         .secondWeapon(WeaponHint().within(WeaponUse::NEAR, TURRET_REACH_PX))
         .thirdWeapon(warState == NORMAL_FORM ? WeaponHint().within(WeaponUse::NEAR, WAR_FORM_REACH_PX) : WeaponHint());
+}
+
+void
+Rogue::digest(StateDigest& digest) const
+{
+    Ship::digest(digest);
+    digest.add(sway);
+    digest.add(swayStep);
+    digest.add(static_cast<std::int32_t>(warState));
 }

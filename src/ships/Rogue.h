@@ -12,6 +12,8 @@ class VulcanGun;
 // turrets fire bolts from the secondary pool.
 class Rogue final : public Ship {
 public:
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
     // The war system's states, in the order it cycles through them.
     enum WarState { NORMAL_FORM, TO_WAR_FORM, WAR_FORM, TO_NORMAL_FORM };
 

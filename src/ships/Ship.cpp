@@ -9,6 +9,7 @@
 
 #include "base/ErrorLog.h"
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "base/ToString.h"
 
 namespace {
@@ -538,4 +539,40 @@ Ship::pilotHints() const
 {
     return PilotHints().firstWeapon(
         WeaponHint().attack(WeaponStats::BASE_SPEED_PX_PER_S, DEFAULT_PILOT_REACH_PX, DEFAULT_PILOT_CONE_DEG));
+}
+
+void
+Ship::digest(StateDigest& digest) const
+{
+    Object::digest(digest);
+    for (std::int32_t value : {hitPoints, maxHitPoints, defense}) {
+        digest.add(value);
+    }
+    digest.add(thrustPower);
+    digest.addLink(targetX);
+    digest.addLink(targetY);
+    digest.add(dying);
+    for (const WeaponPool& pool : pools) {
+        digest.add(pool.cooldown);
+        digest.add(pool.timer);
+        for (const std::unique_ptr<Weapon>& weapon : pool.weapons) {
+            if (weapon) {
+                weapon->digest(digest);
+            }
+        }
+    }
+    for (const FrameRange& range : {deathFrames, pose.idle, pose.thrust}) {
+        digest.add(range.first);
+        digest.add(range.last);
+    }
+    for (float value : {thrustTime, driftAngle, driftSpeed, invulnerableTimer, stunTimer, slowTimer, burstTimer}) {
+        digest.add(value);
+    }
+    for (bool value : {thrusting, invulnerable, stunned, slowed}) {
+        digest.add(value);
+    }
+    for (const std::unique_ptr<Explosion>& explosion : explosions) {
+        explosion->digest(digest);
+    }
+    digest.add(burstRules.spreadPx);
 }

@@ -133,6 +133,9 @@ protected:
     };
 
 public:
+    // Feeds the state the rules read and write into digest, its weapons' and death
+    // bursts' included.
+    void digest(StateDigest& digest) const override;
     explicit Ship(const ShipStats& stats);
     // Deletes the weapons of the pools and the ship's explosions.
     ~Ship() override;

@@ -2,6 +2,7 @@
 // comes near, and the Annihilator beam, charged in place and fired with a recoil.
 #include "ships/Siege.h"
 
+#include "base/StateDigest.h"
 #include "content/frames/SiegeFrames.h"
 #include "weapons/AnnihilatorBeam.h"
 #include "weapons/SiegeMissile.h"
@@ -208,4 +209,12 @@ Siege::pilotHints() const
         .secondWeapon(WeaponHint().within(WeaponUse::BEHIND, MINE_REACH_PX))
         .thirdWeapon(charging ? annihilator.chargingForMs(chargeLeftMs)
                               : annihilator.chargedForMs(CHARGE_MS));
+}
+
+void
+Siege::digest(StateDigest& digest) const
+{
+    Ship::digest(digest);
+    digest.add(volleyTimer);
+    digest.add(charging);
 }

@@ -10,6 +10,8 @@ class SplitMine;
 
 class Siege final : public Ship {
 public:
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
     Siege();
 
     PilotHints pilotHints() const override;

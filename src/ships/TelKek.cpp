@@ -3,6 +3,7 @@
 #include "ships/TelKek.h"
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "content/frames/TelKekFrames.h"
 #include "weapons/BubbleShield.h"
 #include "weapons/Laser.h"
@@ -187,4 +188,12 @@ TelKek::pilotHints() const
         .firstWeapon(WeaponHint().attack(0.0f, BEAM_REACH_PX, BEAM_CONE_DEG))
         .secondWeapon(WeaponHint().when(WeaponUse::DEFEND))
         .thirdWeapon(WeaponHint().when(teleportPhase == NOT_TELEPORTING ? WeaponUse::ESCAPE : WeaponUse::NEVER));
+}
+
+void
+TelKek::digest(StateDigest& digest) const
+{
+    Ship::digest(digest);
+    digest.add(static_cast<std::int32_t>(teleportPhase));
+    digest.add(beamHeldThisUpdate);
 }

@@ -6,6 +6,7 @@
 
 #include "base/Angles.h"
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "weapons/MissileTable.h"
 
 namespace {
@@ -55,4 +56,13 @@ ChaosMissile::advance()
         swayDone = 0.0f;
         swayAmplitude = -swayAmplitude;
     }
+}
+
+void
+ChaosMissile::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(swayAmplitude);
+    digest.add(swayDone);
+    digest.add(swaySpeed);
 }

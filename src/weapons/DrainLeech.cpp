@@ -2,6 +2,7 @@
 // carrying the hit points it drained.
 #include "weapons/DrainLeech.h"
 
+#include "base/StateDigest.h"
 #include "weapons/ChainTable.h"
 
 DrainLeech::DrainLeech()
@@ -35,4 +36,12 @@ DrainLeech::collectDrain()
     draining = false;
     detonated = true;
     return drainAmount;
+}
+
+void
+DrainLeech::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(draining);
+    digest.add(drainAmount);
 }

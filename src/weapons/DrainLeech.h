@@ -11,6 +11,8 @@
 // play until its ship collects it.
 class DrainLeech final : public Weapon {
 public:
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
     DrainLeech();
 
     // Weapon::launch, then hungry again.

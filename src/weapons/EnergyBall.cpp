@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "content/frames/DischargeFrames.h"
 #include "weapons/MissileTable.h"
 
@@ -58,4 +59,14 @@ EnergyBall::advance()
     angle += static_cast<float>(curveDirection) * dt * curveRate;
     angle = std::clamp(angle, baseHeading - curveLimit, baseHeading + curveLimit);
     move(speed * dt * timeScale, angle);
+}
+
+void
+EnergyBall::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(baseHeading);
+    digest.add(curveLimit);
+    digest.add(curveDirection);
+    digest.add(curveRate);
 }

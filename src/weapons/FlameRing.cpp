@@ -1,6 +1,7 @@
 // Torch's Fire Halo: a ring of fire that grows around where it was set and burns out.
 #include "weapons/FlameRing.h"
 
+#include "base/StateDigest.h"
 #include "weapons/FieldTable.h"
 
 FlameRing::FlameRing()
@@ -38,4 +39,12 @@ FlameRing::launch(float launchX, float launchY, float headingDeg)
     Weapon::launch(launchX, launchY, headingDeg);
     damage = baseDamage;
     shownFrame = 0;
+}
+
+void
+FlameRing::digest(StateDigest& digest) const
+{
+    FieldWeapon::digest(digest);
+    digest.add(baseDamage);
+    digest.add(shownFrame);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/StateDigest.h"
 #include "weapons/MissileTable.h"
 
 namespace {
@@ -41,4 +42,14 @@ Ninjastar::advance()
     spiralRadius += dt * WIDEN_PX_PER_MS;
     x = centreX - static_cast<float>(std::cos(spiralPhase)) * spiralRadius;
     y = centreY - static_cast<float>(std::sin(spiralPhase)) * spiralRadius;
+}
+
+void
+Ninjastar::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(centreX);
+    digest.add(centreY);
+    digest.add(spiralRadius);
+    digest.add(spiralPhase);
 }

@@ -1,6 +1,7 @@
 // Nightmare's phantom shot: a straight shot that fades out as it flies its range.
 #include "weapons/PhantomProjection.h"
 
+#include "base/StateDigest.h"
 #include "weapons/StraightShotTable.h"
 
 namespace {
@@ -32,4 +33,11 @@ PhantomProjection::launch(float launchX, float launchY, float headingDeg)
 {
     Weapon::launch(launchX, launchY, headingDeg);
     fade = LAUNCH_ALPHA;
+}
+
+void
+PhantomProjection::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(fade);
 }

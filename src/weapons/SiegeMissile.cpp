@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "base/StateDigest.h"
 #include "weapons/MissileTable.h"
 
 namespace {
@@ -47,4 +48,13 @@ SiegeMissile::advance()
         // A wander of 0 is done at once and redrawn on the next frame.
         drawWander();
     }
+}
+
+void
+SiegeMissile::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(wanderTurn);
+    digest.add(wanderDone);
+    digest.add(wanderSpeed);
 }

@@ -6,6 +6,7 @@
 
 #include "base/Angles.h"
 #include "base/ErrorLog.h"
+#include "base/StateDigest.h"
 #include "base/ToString.h"
 #include "weapons/ChainTable.h"
 
@@ -141,4 +142,20 @@ SpikedBarb::touchesEdge() const
     const int halfWidth = sprite.getWidth() / 2;
     const int halfHeight = sprite.getHeight() / 2;
     return x - halfWidth < 0.0f || x + halfWidth >= areaWidth || y - halfHeight < 0.0f || y + halfHeight >= areaHeight;
+}
+
+void
+SpikedBarb::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(latched);
+    digest.add(retracting);
+    digest.add(head);
+    digest.add(hookDamage);
+    digest.add(chainLength);
+    digest.add(chainIndex);
+    digest.addLink(headX);
+    digest.addLink(headY);
+    digest.addLink(dragX);
+    digest.addLink(dragY);
 }

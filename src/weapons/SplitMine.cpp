@@ -3,6 +3,7 @@
 #include "weapons/SplitMine.h"
 
 #include "base/Angles.h"
+#include "base/StateDigest.h"
 #include "weapons/MissileTable.h"
 
 SplitMine::SplitMine()
@@ -33,4 +34,11 @@ SplitMine::becomeForm(const WeaponStats& form)
     takeForm(form);
     lifetime = form.lifetime;
     showFrames(form.flightFrames);
+}
+
+void
+SplitMine::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(large);
 }

@@ -1,6 +1,7 @@
 // Onslaught's tracer: a harmless straight shot that marks where it hit the opponent.
 #include "weapons/Tracker.h"
 
+#include "base/StateDigest.h"
 #include "weapons/StraightShotTable.h"
 
 Tracker::Tracker()
@@ -20,4 +21,11 @@ Tracker::launch(float launchX, float launchY, float headingDeg)
 {
     Weapon::launch(launchX, launchY, headingDeg);
     hit = false;
+}
+
+void
+Tracker::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(hit);
 }

@@ -2,6 +2,7 @@
 // and fires from two barrels until it explodes.
 #include "weapons/Turret.h"
 
+#include "base/StateDigest.h"
 #include "weapons/FieldTable.h"
 
 namespace {
@@ -42,4 +43,11 @@ Turret::muzzle(Barrel barrel) const
 {
     const float side = barrel == Barrel::RIGHT ? BARREL_OFFSET_PX : -BARREL_OFFSET_PX;
     return angles::pointAlong(x, y, side, angle - angles::QUARTER_TURN_DEG);
+}
+
+void
+Turret::digest(StateDigest& digest) const
+{
+    Weapon::digest(digest);
+    digest.add(lastShotFrame);
 }

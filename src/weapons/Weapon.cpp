@@ -2,6 +2,7 @@
 #include "weapons/Weapon.h"
 
 #include "base/Angles.h"
+#include "base/StateDigest.h"
 
 namespace {
 
@@ -174,4 +175,31 @@ Weapon::expire()
     } else {
         active = false;
     }
+}
+
+void
+Weapon::digest(StateDigest& digest) const
+{
+    Object::digest(digest);
+    digest.add(damage);
+    digest.add(stunTime);
+    digest.add(stuns);
+    digest.add(slowTime);
+    digest.add(slows);
+    digest.add(range);
+    digest.add(rangeLimited);
+    digest.add(lifetime);
+    digest.add(timeLimited);
+    digest.add(detonateOnExpiry);
+    digest.add(detonated);
+    digest.add(turnTarget);
+    digest.add(turnSpeed);
+    digest.add(turning);
+    digest.add(homing);
+    digest.addLink(targetX);
+    digest.addLink(targetY);
+    digest.add(firstFrame);
+    digest.add(lastFrame);
+    digest.add(explosionFirstFrame);
+    digest.add(explosionLastFrame);
 }

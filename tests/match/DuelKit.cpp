@@ -44,21 +44,18 @@ offNoseDeg(const Ship& ship, const Ship& opponent)
     return angles::wrapDegrees(wanted - ship.getAngle());
 }
 
-void
-steerAndFire(Ship& ship, const Ship& opponent, int frame, const Throttle& throttle)
+PilotControls
+steerAndFire(const Ship& ship, const Ship& opponent, int frame, const Throttle& throttle)
 {
-    if (frame % throttle.everyFrames < throttle.forFrames) {
-        ship.thrust();
-    }
+    PilotControls held;
+    held.thrust = frame % throttle.everyFrames < throttle.forFrames;
     const float offNose = offNoseDeg(ship, opponent);
-    if (offNose > REGISTRY_AIM_SLACK_DEG && offNose < angles::HALF_TURN_DEG) {
-        ship.turnLeft();
-    } else if (offNose >= angles::HALF_TURN_DEG && offNose < angles::FULL_TURN_DEG - REGISTRY_AIM_SLACK_DEG) {
-        ship.turnRight();
-    }
-    ship.firePrimary();
-    ship.fireSecondary();
-    ship.fireSpecial();
+    held.left = offNose > REGISTRY_AIM_SLACK_DEG && offNose < angles::HALF_TURN_DEG;
+    held.right = offNose >= angles::HALF_TURN_DEG && offNose < angles::FULL_TURN_DEG - REGISTRY_AIM_SLACK_DEG;
+    held.primary = true;
+    held.secondary = true;
+    held.special = true;
+    return held;
 }
 
 // ---------------------------------------------------------------------------
@@ -74,39 +71,40 @@ void
 RegistryDuel::place(content::ShipId first, content::ShipId second)
 {
     const content::ShipId ids[] = {first, second};
-    const float startX[] = {0.75f * SCREEN_W, 0.25f * SCREEN_W};
     for (int slot = 0; slot < 2; ++slot) {
         ASSERT_TRUE(shipFrames[slot].load(content::SHIPS[ids[slot]].animationFile, field.getScreen()));
-        std::unique_ptr<Ship> ship = ShipFactory::build(ids[slot]);
-        ASSERT_NE(ship, nullptr);
-        ASSERT_TRUE(ship->load(&shipFrames[slot], field.getBackground(), &effects, slot + 1));
-        ship->setX(startX[slot]);
-        ship->setY(0.5f * SCREEN_H);
-        ships[slot] = ship.get();
-        ASSERT_TRUE(registry.addShip(std::move(ship)));
     }
-    ships[0]->setTarget(ships[1]->xRef(), ships[1]->yRef());
-    ships[1]->setTarget(ships[0]->xRef(), ships[0]->yRef());
+    Fight::Setup choices;
+    choices.level = content::LOREN_GALAXY;
+    choices.ships = {first, second};
+    choices.areaWidth = SCREEN_W;
+    choices.areaHeight = SCREEN_H;
+    Fight::Assets assets;
+    assets.shipFrames = {&shipFrames[0], &shipFrames[1]};
+    assets.background = field.getBackground();
+    assets.effects = &effects;
+    ASSERT_TRUE(arena.setup(choices, assets));
+    for (int slot = 0; slot < 2; ++slot) {
+        ships[slot] = arena.getShip(slot);
+    }
 }
 
 int
 RegistryDuel::fight(const Throttle& throttle, const std::function<void()>& afterFrame)
 {
-    int destroyed = -1;
-    for (frames = 0; frames < FRAME_LIMIT && destroyed < 0; ++frames) {
-        if (frames > 0) {
-            steerAndFire(*ships[0], *ships[1], frames, throttle);
-            steerAndFire(*ships[1], *ships[0], frames, throttle);
+    for (frames = 0; frames < FRAME_LIMIT && !arena.isDecided(); ++frames) {
+        FightInput input;
+        if (arena.takesControls()) {
+            input.seats = {steerAndFire(*ships[0], *ships[1], frames, throttle),
+                           steerAndFire(*ships[1], *ships[0], frames, throttle)};
         }
-        registry.update(FRAME_MS);
-        registry.collide();
-        destroyed = registry.findDestroyedShip();
-        registry.drawAll();
+        arena.step(FRAME_MS, input);
+        arena.getRegistry().drawAll();
         if (afterFrame) {
             afterFrame();
         }
     }
-    return destroyed;
+    return arena.getDestroyedShip();
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,8 @@
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "graphics/SpriteBase.h"
+#include "input/Pilot.h"
+#include "match/Fight.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
 #include "match/ObjectManager.h"
@@ -49,7 +51,7 @@ struct Throttle {
 };
 
 // Turns the nose toward the opponent, thrusts now and then and holds every trigger.
-void steerAndFire(Ship& ship, const Ship& opponent, int frame, const Throttle& throttle);
+PilotControls steerAndFire(const Ship& ship, const Ship& opponent, int frame, const Throttle& throttle);
 
 // Two ships of the generated data on a headless field with a registry of their own;
 // player 1 starts on the right, player 2 on the left, each aimed at the other.
@@ -69,6 +71,7 @@ public:
     // limit; afterFrame runs after every frame. Returns the destroyed ship's slot, -1
     // when neither was.
     int fight(const Throttle& throttle, const std::function<void()>& afterFrame = nullptr);
+    Fight& getFight() { return arena; }
 
     Ship& ship(int slot) const { return *ships[slot]; }
     int framesRun() const { return frames; }
@@ -77,7 +80,7 @@ private:
     testsupport::PlayField field{SCREEN_W, SCREEN_H};
     std::array<SpriteBase, 2> shipFrames;
     SoundPlayer effects;
-    ObjectManager registry;
+    Fight arena;
     std::array<Ship*, 2> ships{};
     int frames = 0;
 };

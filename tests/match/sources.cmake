@@ -1,6 +1,7 @@
 set(SOURCES
   tests/match/ComputerDuelTest.cpp
   tests/match/DuelKit.cpp
+  tests/match/FightDigestTest.cpp
   tests/match/FrameClockTest.cpp
   tests/match/MatchDuelTest.cpp
   tests/match/MatchTest.cpp

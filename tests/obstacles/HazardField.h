@@ -64,11 +64,10 @@ public:
 
     void load(Obstacle& hazard) { hazard.load(field.getFrames(), field.getBackground(), &effects, 0); }
 
-    // One frame of play as the match runs it.
+    // One frame of play as a fight steps it, then painted.
     void frame(float ms)
     {
-        registry.update(ms);
-        registry.collide();
+        registry.step(ms);
         registry.drawAll();
     }
 

@@ -1,8 +1,5 @@
-// One worker's fights: the ships of two seats on a registry of their own, in one
-// sector, stepped by a fixed frame time without a display and without the match's
-// countdown, texts or screen updates. Everything the rules read is kept: the
-// objects are still drawn onto the (dummy) screen, since a hit box is the size of
-// the image last drawn.
+// One worker's fights: a fight of two seats in one sector, stepped by a fixed frame
+// time without a display and without the match's countdown, texts or screen updates.
 #pragma once
 
 #include <SDL.h>

@@ -1,0 +1,90 @@
+// One fight as its rules see it: the two ships, the sector's hazards and the play
+// area, stepped a frame at a time by both seats' controls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <SDL.h>
+
+#include "base/Player.h"
+#include "match/FightInput.h"
+#include "match/ObjectManager.h"
+
+class Ship;
+class SoundPlayer;
+class SpriteBase;
+
+// Everything the rules read and write lives here, and only step changes it: the
+// screen plays no part (the caller paints the registry when it likes, or never).
+// Built once per fight; nothing is allocated after setup.
+class Fight final {
+public:
+    static constexpr int SEATS = players::COUNT;
+    static constexpr int NO_SHIP = -1;
+
+    // The choices and the play area a fight is built from.
+    struct Setup {
+        int level = 0;
+        std::array<int, SEATS> ships{};
+        int areaWidth = 0;
+        int areaHeight = 0;
+    };
+    // What the fight's objects are drawn from and play their sounds through; not owned,
+    // and they must outlive the fight. A slot's frames may be shared with the other's.
+    struct Assets {
+        std::array<SpriteBase*, SEATS> shipFrames{};
+        // Null for a sector without hazards.
+        SpriteBase* hazardFrames = nullptr;
+        SDL_Surface* background = nullptr;
+        SoundPlayer* effects = nullptr;
+    };
+
+    Fight() = default;
+    Fight(const Fight&) = delete;
+    Fight& operator=(const Fight&) = delete;
+
+    // Logs and refuses a level or ship index outside the tables.
+    static bool isPlayable(int level, int ship1, int ship2);
+
+    // Builds both ships and the sector's hazards and puts the ships at their starts,
+    // each aimed at the other. A level or ship index outside the tables is logged and
+    // refused (false, nothing built); so is a second call.
+    bool setup(const Setup& choices, const Assets& assets);
+
+    // One frame of play, frameMs long: the seats' controls (from the second frame of
+    // play on), the objects' updates, the hit rules and the result. A paused frame
+    // changes nothing.
+    void step(float frameMs, const FightInput& input);
+
+    // Whether the coming step reads the seats' controls: not on the first frame of play.
+    bool takesControls() const { return playStarted; }
+    // The slot of the ship whose death finished first, NO_SHIP before.
+    int getDestroyedShip() const { return registry.getDestroyedShip(); }
+    bool isDecided() const { return getDestroyedShip() != NO_SHIP; }
+    bool hasLeft() const { return left; }
+    int getFramesPlayed() const { return framesPlayed; }
+
+    // A hash of everything the rules read and write: equal states give equal values.
+    std::uint64_t digest() const;
+
+    ObjectManager& getRegistry() { return registry; }
+    const ObjectManager& getRegistry() const { return registry; }
+    Ship* getShip(int slot) const { return registry.getShip(slot); }
+    int getAreaWidth() const { return choices.areaWidth; }
+    int getAreaHeight() const { return choices.areaHeight; }
+    const Setup& getSetup() const { return choices; }
+
+    // One frame of a seat's controls on a ship (nothing for null): thrust, the turns,
+    // then the three fire gates.
+    static void steerShip(Ship* ship, const PilotControls& held);
+
+private:
+    bool built = false;
+    Setup choices;
+    ObjectManager registry;
+    bool playStarted = false;
+    bool left = false;
+    std::int32_t framesPlayed = 0;
+};
