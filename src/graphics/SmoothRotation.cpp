@@ -108,18 +108,24 @@ SmoothRotation::reserve(int maxSide)
     }
 }
 
+bool
+SmoothRotation::canTurn(const SDL_Surface* frame, const TurnedSize& size)
+{
+    return frame != nullptr && frame->format->BytesPerPixel == BYTES_PER_PIXEL && spareByteShift(*frame->format) >= 0
+           && size.width <= PixelRuns::MAX_WIDTH_PX;
+}
+
 PixelRuns
 SmoothRotation::turn(const SDL_Surface* frame, bool keyed, Uint32 keyPixel, int angleDeg, std::uint32_t* out)
 {
-    if (frame == nullptr || frame->format->BytesPerPixel != BYTES_PER_PIXEL || out == nullptr) {
+    if (out == nullptr || frame == nullptr) {
+        return {};
+    }
+    const TurnedSize size = turnedSize(frame->w, frame->h, angleDeg);
+    if (!canTurn(frame, size) || static_cast<std::size_t>(size.width) > rowPixels.size()) {
         return {};
     }
     const int coverageShift = spareByteShift(*frame->format);
-    const TurnedSize size = turnedSize(frame->w, frame->h, angleDeg);
-    if (coverageShift < 0 || size.width > PixelRuns::MAX_WIDTH_PX
-        || static_cast<std::size_t>(size.width) > rowPixels.size()) {
-        return {};
-    }
     const Uint32 colourMask = frame->format->Rmask | frame->format->Gmask | frame->format->Bmask;
     const CoveredFrame source{static_cast<const Uint8*>(frame->pixels),
                               frame->pitch,

@@ -26,6 +26,10 @@ int largestTurnedSide(int width, int height);
 // The work buffers are sized once, so turning allocates nothing.
 class SmoothRotation final {
 public:
+    // Whether turn can turn frame to size (its turned size at some angle): a 32-bit
+    // frame with a byte to spare, no wider turned than the runs can hold.
+    static bool canTurn(const SDL_Surface* frame, const TurnedSize& size);
+
     // Makes room for frames whose turned copies are at most maxSide on a side.
     void reserve(int maxSide);
 

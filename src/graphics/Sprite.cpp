@@ -61,7 +61,8 @@ Sprite::init(SpriteBase* spriteBase, SDL_Surface* backgroundImage)
     lastHeight = 0;
     playing = true;
     looping = true;
-    erased = true;
+    shown = false;
+    painted = false;
     finished = false;
     elapsed = 0.0f;
     return true;
@@ -70,30 +71,43 @@ Sprite::init(SpriteBase* spriteBase, SDL_Surface* backgroundImage)
 void
 Sprite::erase()
 {
-    if (!erased) {
-        SDL_Surface* screen = getScreen();
-        SDL_Rect area{toCorner(lastX), toCorner(lastY), toExtent(lastWidth), toExtent(lastHeight)};
-        // Only the drawn pixels need their background back: every object is erased
-        // before any is drawn again, so nothing else relies on the rest of the box.
-        const bool restored = screen != nullptr && !lastRuns.isEmpty()
-            && base->holdsRotated(lastRunsFrame, lastRunsAngle, lastRuns)
-            && lastRuns.restore(screen, background, lastRunsLeft, lastRunsTop);
-        if (restored) {
-            ScreenUpdates::note(screen, area);
-        } else if (screen != nullptr) {
-            if (background != nullptr) {
-                SDL_Rect source = area;
-                blitToScreen(background, &source, screen, &area);
-            } else {
-                fillOnScreen(screen, &area, BLACK_PIXEL);
-            }
-        }
-        erased = true;
-    }
+    wipe();
+    conceal();
+}
 
+void
+Sprite::conceal()
+{
+    shown = false;
     if (base != nullptr && currentFrame == lastFrame && elapsed >= static_cast<float>(base->getDelay(currentFrame))) {
         finished = true;
     }
+}
+
+void
+Sprite::wipe()
+{
+    if (!painted) {
+        return;
+    }
+    SDL_Surface* screen = getScreen();
+    SDL_Rect area{toCorner(lastX), toCorner(lastY), toExtent(lastWidth), toExtent(lastHeight)};
+    // Only the drawn pixels need their background back: every object is erased
+    // before any is drawn again, so nothing else relies on the rest of the box.
+    const bool restored = screen != nullptr && !lastRuns.isEmpty()
+        && base->holdsRotated(lastRunsFrame, lastRunsAngle, lastRuns)
+        && lastRuns.restore(screen, background, lastRunsLeft, lastRunsTop);
+    if (restored) {
+        ScreenUpdates::note(screen, area);
+    } else if (screen != nullptr) {
+        if (background != nullptr) {
+            SDL_Rect source = area;
+            blitToScreen(background, &source, screen, &area);
+        } else {
+            fillOnScreen(screen, &area, BLACK_PIXEL);
+        }
+    }
+    painted = false;
 }
 
 void
@@ -123,7 +137,51 @@ Sprite::update(float elapsedMs)
 void
 Sprite::draw(int x, int y)
 {
-    if (finished) {
+    revealUnturned();
+    paint(x, y);
+}
+
+void
+Sprite::drawPart(int x, int y, int srcX, int srcY, int width, int height)
+{
+    revealUnturned();
+    paintPart(x, y, srcX, srcY, width, height);
+}
+
+void
+Sprite::drawRotated(int x, int y, int angle)
+{
+    reveal(angle);
+    paintTurned(x, y, angle);
+}
+
+void
+Sprite::reveal(int angle)
+{
+    TurnedSize size;
+    if (base == nullptr || !base->turnedFrameSize(currentFrame, angle, size)) {
+        return;
+    }
+    rotatedWidth = size.width;
+    rotatedHeight = size.height;
+    rotatedOnce = true;
+    if (!finished) {
+        shown = true;
+    }
+}
+
+void
+Sprite::revealUnturned()
+{
+    if (!finished && currentImage() != nullptr) {
+        shown = true;
+    }
+}
+
+void
+Sprite::paint(int x, int y)
+{
+    if (!shown) {
         return;
     }
     SDL_Surface* image = currentImage();
@@ -144,10 +202,10 @@ Sprite::draw(int x, int y)
 }
 
 void
-Sprite::drawPart(int x, int y, int srcX, int srcY, int width, int height)
+Sprite::paintPart(int x, int y, int srcX, int srcY, int width, int height)
 {
     SDL_Surface* image = currentImage();
-    if (image == nullptr) {
+    if (!shown || image == nullptr) {
         return;
     }
     if (width < 0 || width > image->w) {
@@ -156,30 +214,22 @@ Sprite::drawPart(int x, int y, int srcX, int srcY, int width, int height)
     if (height < 0 || height > image->h) {
         height = image->h;
     }
-    if (finished) {
-        return;
-    }
     applyAlpha(image);
     SDL_Rect source{toCorner(srcX), toCorner(srcY), toExtent(width), toExtent(height)};
     blitAndRecord(image, &source, x - width / 2, y - height / 2, width, height);
 }
 
 void
-Sprite::drawRotated(int x, int y, int angle)
+Sprite::paintTurned(int x, int y, int angle)
 {
-    if (base == nullptr) {
+    if (!shown || base == nullptr) {
         return;
     }
     const PixelRuns turned = base->getRotated(currentFrame, angle);
     if (turned.isEmpty()) {
         return;
     }
-    rotatedWidth = turned.getWidth();
-    rotatedHeight = turned.getHeight();
-    rotatedOnce = true;
-    if (!finished) {
-        drawRuns(turned, angle, x - rotatedWidth / 2, y - rotatedHeight / 2);
-    }
+    drawRuns(turned, angle, x - turned.getWidth() / 2, y - turned.getHeight() / 2);
 }
 
 void
@@ -287,7 +337,7 @@ Sprite::drawRuns(const PixelRuns& picture, int angle, int left, int top)
     lastRunsAngle = angle;
     lastRunsLeft = area.x;
     lastRunsTop = area.y;
-    erased = false;
+    painted = true;
 }
 
 void
@@ -304,7 +354,7 @@ Sprite::blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, i
     lastY = destination.y;
     lastWidth = width;
     lastHeight = height;
-    erased = false;
+    painted = true;
 }
 
 void
@@ -317,7 +367,7 @@ Sprite::digest(StateDigest& digest) const
     digest.add(rotatedWidth);
     digest.add(rotatedHeight);
     digest.add(rotatedOnce);
-    digest.add(!erased);
+    digest.add(shown);
     digest.add(finished);
     digest.add(playing);
     digest.add(looping);

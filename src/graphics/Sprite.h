@@ -10,6 +10,12 @@ class StateDigest;
 
 // Each turn a sprite is erased (restoring what lay under its last image), updated
 // with the turn's elapsed time and drawn again. Frames are numbered from 1.
+//
+// What a fight's rules read of a sprite (whether it is shown, whether a run that
+// plays once has finished, the size of its last turned copy) is kept apart from the
+// painting: conceal and reveal keep those books, wipe and paint only touch pixels,
+// and paint draws only what reveal showed. erase and draw do both at once, for
+// everything outside a fight.
 class Sprite final {
 public:
     Sprite() = default;
@@ -21,6 +27,25 @@ public:
 
     // Binds the set and the picture that erasing restores from (null: erase to black).
     bool init(SpriteBase* spriteBase, SDL_Surface* backgroundImage);
+
+    // The rules' side. conceal: the sprite is no longer shown, and a run that plays
+    // once and has shown its last frame for that frame's delay has finished. reveal:
+    // the current frame turned by angle is shown (unless finished), and its turned
+    // size becomes the sprite's size; nothing when the frame cannot be turned.
+    // revealUnturned: the same for the frame as it is, keeping the size.
+    void conceal();
+    void reveal(int angle);
+    void revealUnturned();
+    bool isShown() const { return shown; }
+
+    // The painter's side: restore what lay under the last picture painted; paint
+    // the current frame if it is shown.
+    void wipe();
+    void paint(int x, int y);
+    void paintPart(int x, int y, int srcX, int srcY, int width, int height);
+    void paintTurned(int x, int y, int angle);
+    bool isPainted() const { return painted; }
+
     // Feeds what the rules read of the sprite into digest: its frames and clock,
     // whether it is shown and the size of its last turned copy.
     void digest(StateDigest& digest) const;
@@ -44,7 +69,7 @@ public:
     void setLooping(bool value) { looping = value; }
     bool isLooping() const { return looping; }
     bool isFinished() const { return finished; }
-    bool isErased() const { return erased; }
+    bool isErased() const { return !shown; }
 
     // -1 uses each frame's own alpha from the animation file.
     void setAlpha(int value) { alpha = value; }
@@ -91,7 +116,8 @@ private:
     int rotatedWidth = 0;
     int rotatedHeight = 0;
     bool rotatedOnce = false;
-    bool erased = true;
+    bool shown = false;
+    bool painted = false;
     bool finished = false;
     bool playing = true;
     bool looping = true;

@@ -316,6 +316,21 @@ SpriteBase::getRotated(int index, int angleDeg)
 }
 
 bool
+SpriteBase::turnedFrameSize(int index, int angleDeg, TurnedSize& size) const
+{
+    SDL_Surface* image = index >= 1 && index <= frameCount ? frames[static_cast<std::size_t>(index - 1)].get() : nullptr;
+    if (image == nullptr) {
+        return false;
+    }
+    const TurnedSize turned = turnedSize(image->w, image->h, angles::wrapDegrees(angleDeg));
+    if (!SmoothRotation::canTurn(image, turned)) {
+        return false;
+    }
+    size = turned;
+    return true;
+}
+
+bool
 SpriteBase::holdsRotated(int index, int angleDeg, const PixelRuns& copy) const
 {
     return !copy.isEmpty() && rotations.find(index, angles::wrapDegrees(angleDeg)).getWords() == copy.getWords();

@@ -64,6 +64,9 @@ public:
     // pixels left out. Made on first use and kept until the set's rotation cache
     // needs the room; valid until the next call. Empty when the frame has no image.
     PixelRuns getRotated(int index, int angleDeg);
+    // The size getRotated's copy has, worked out without turning anything: false
+    // (size untouched) when getRotated would give nothing.
+    bool turnedFrameSize(int index, int angleDeg, TurnedSize& size) const;
     // True while the set still keeps copy as the frame turned by angleDeg.
     bool holdsRotated(int index, int angleDeg, const PixelRuns& copy) const;
     const RotationCache& getRotationCache() const { return rotations; }

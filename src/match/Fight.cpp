@@ -83,7 +83,11 @@ void
 Fight::step(float frameMs, const FightInput& input)
 {
     left = left || input.leave;
-    if (!built || input.pause) {
+    if (!built) {
+        return;
+    }
+    if (input.pause) {
+        registry.settle();
         return;
     }
     // The controls count from the second frame of play: the first one's frame time
@@ -96,6 +100,14 @@ Fight::step(float frameMs, const FightInput& input)
     playStarted = true;
     registry.step(frameMs);
     ++framesPlayed;
+}
+
+void
+Fight::wait()
+{
+    if (built) {
+        registry.settle();
+    }
 }
 
 std::uint64_t

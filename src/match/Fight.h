@@ -54,9 +54,11 @@ public:
     bool setup(const Setup& choices, const Assets& assets);
 
     // One frame of play, frameMs long: the seats' controls (from the second frame of
-    // play on), the objects' updates, the hit rules and the result. A paused frame
-    // changes nothing.
+    // play on), the objects' updates, the hit rules, the result, and what showing the
+    // objects decides. A paused frame only does the last.
     void step(float frameMs, const FightInput& input);
+    // A frame before play (the countdown): only what showing the objects decides.
+    void wait();
 
     // Whether the coming step reads the seats' controls: not on the first frame of play.
     bool takesControls() const { return playStarted; }

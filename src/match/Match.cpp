@@ -161,6 +161,8 @@ Match::run()
                     closingTime -= dt;
                 }
             }
+        } else {
+            fight.wait();
         }
 
         // Pausing does not stop the countdown.

@@ -75,10 +75,32 @@ updateActive(Table& table, float dt)
 
 template <typename Table>
 void
-eraseShown(Table& table)
+concealShown(Table& table)
 {
     for (auto& object : table) {
-        if (object && !object->getSprite().isErased()) {
+        if (object && object->getSprite().isShown()) {
+            object->conceal();
+        }
+    }
+}
+
+template <typename Table>
+void
+revealActive(Table& table)
+{
+    for (auto& object : table) {
+        if (object && object->isActive()) {
+            object->reveal();
+        }
+    }
+}
+
+template <typename Table>
+void
+erasePainted(Table& table)
+{
+    for (auto& object : table) {
+        if (object && object->getSprite().isPainted()) {
             object->erase();
         }
     }
@@ -171,6 +193,41 @@ ObjectManager::step(float frameMs)
     if (destroyedShip == NO_SHIP) {
         destroyedShip = findDestroyedShip();
     }
+    settle();
+}
+
+void
+ObjectManager::settle()
+{
+    // Concealing ignores active on purpose: a spent object is concealed once more
+    // after it was last shown, which is how it leaves the screen (and where a run
+    // played once is found finished).
+    concealShown(backObstacles);
+    for (auto& ship : ships) {
+        if (ship) {
+            ship->conceal();
+        }
+    }
+    concealShown(frontObstacles);
+    for (Explosion& explosion : explosions) {
+        if (explosion.getSprite().isShown()) {
+            explosion.conceal();
+        }
+    }
+
+    revealActive(backObstacles);
+    for (auto& ship : ships) {
+        if (ship) {
+            ship->revealWeapons();
+        }
+    }
+    revealActive(ships);
+    revealActive(frontObstacles);
+    for (Explosion& explosion : explosions) {
+        if (explosion.isActive()) {
+            explosion.reveal();
+        }
+    }
 }
 
 void
@@ -212,17 +269,15 @@ ObjectManager::collide()
 void
 ObjectManager::eraseAll()
 {
-    // Erasing ignores active on purpose: a spent object is erased once more after
-    // its last drawing, which is how it leaves the screen.
-    eraseShown(backObstacles);
+    erasePainted(backObstacles);
     for (auto& ship : ships) {
         if (ship) {
             ship->erase();
         }
     }
-    eraseShown(frontObstacles);
+    erasePainted(frontObstacles);
     for (Explosion& explosion : explosions) {
-        if (!explosion.getSprite().isErased()) {
+        if (explosion.getSprite().isPainted()) {
             explosion.erase();
         }
     }

@@ -45,9 +45,13 @@ public:
     Explosion* getExplosion(int index);
     int getShipCount() const { return shipCount; }
 
-    // One frame of play: update, the hit rules and, until a ship has been destroyed,
-    // the look for one.
+    // One frame of play: update, the hit rules, until a ship has been destroyed the
+    // look for one, then settle.
     void step(float frameMs);
+    // What showing the objects decides, without painting them: conceal in the order
+    // erasing goes, then reveal in the order drawing goes. A frame in which nothing
+    // plays (a pause, the countdown) still settles.
+    void settle();
     // The slot of the ship whose death the steps found finished first, -1 before.
     int getDestroyedShip() const { return destroyedShip; }
 
@@ -57,9 +61,10 @@ public:
     // The hit rules: each ship against the other ship's weapons, then against the
     // hazards behind and in front of the ships.
     void collide();
+    // The painter: restores the background under everything painted.
     void eraseAll();
-    // Erases everything, then draws from the bottom of the stack up: back hazards,
-    // weapons, ships, front hazards, explosions, health bars.
+    // Erases everything, then paints what the last settle showed from the bottom of
+    // the stack up: back hazards, weapons, ships, front hazards, explosions, health bars.
     void drawAll();
     // Starts the first free pool explosion on frames first..last of frames, drawn at
     // the floats x and y point to. Returns false, and changes nothing, when all are in use.

@@ -47,9 +47,9 @@ Explosion::setDuration(float ms)
 }
 
 void
-Explosion::erase()
+Explosion::conceal()
 {
-    Object::erase();
+    Object::conceal();
     if (duration >= 0.0f) {
         duration -= dt;
     }
@@ -63,7 +63,7 @@ Explosion::erase()
 }
 
 void
-Explosion::draw()
+Explosion::reveal()
 {
     if (followX != nullptr) {
         x = *followX;
@@ -71,7 +71,7 @@ Explosion::draw()
     if (followY != nullptr) {
         y = *followY;
     }
-    Object::draw();
+    Object::reveal();
 }
 
 void

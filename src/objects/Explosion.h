@@ -7,16 +7,16 @@ class Sound;
 
 class Explosion final : public Object {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
     Explosion() = default;
     ~Explosion() override;
 
-    // Restores the background, runs down a set duration and frees the pool entry
-    // once the duration is spent (looping) or the range has played (once).
-    void erase() override;
-    // Takes up the followed position, then draws the current frame unrotated.
-    void draw() override;
+    // Feeds the state the rules read and write into digest.
+    void digest(StateDigest& digest) const override;
+    // Runs down a set duration and frees the pool entry once the duration is spent
+    // (looping) or the range has played (once).
+    void conceal() override;
+    // Takes up the followed position, then shows the current frame unrotated.
+    void reveal() override;
 
     // Starts the explosion on frames first..last of frames, playing effect once
     // through soundPlayer. Returns whether the sprite bound.

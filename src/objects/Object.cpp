@@ -44,15 +44,27 @@ Object::update(float frameMs)
 }
 
 void
+Object::conceal()
+{
+    sprite.conceal();
+}
+
+void
+Object::reveal()
+{
+    sprite.reveal(static_cast<int>(angle));
+}
+
+void
 Object::erase()
 {
-    sprite.erase();
+    sprite.wipe();
 }
 
 void
 Object::draw()
 {
-    sprite.drawRotated(static_cast<int>(x), static_cast<int>(y), static_cast<int>(angle));
+    sprite.paintTurned(static_cast<int>(x), static_cast<int>(y), static_cast<int>(angle));
 }
 
 void

@@ -11,9 +11,11 @@ class SpriteBase;
 class StateDigest;
 
 // Units: time in ms, distances in screen pixels, speeds in px/s, angles in degrees
-// with 0 to screen right and 90 to screen up. The registry and the match loop drive
-// every object through the virtual operations below, in this order each frame:
-// update, the collision pass, erase, draw.
+// with 0 to screen right and 90 to screen up. A fight's step drives every object
+// through the virtual operations below, in this order each frame: update, the
+// collision pass, conceal, reveal. Painting (erase, then draw) reads what the step
+// left and changes nothing the rules read; it may run every frame, now and then or
+// never.
 class Object {
 public:
     // Feeds the state the rules read and write into digest.
@@ -33,15 +35,21 @@ public:
     virtual bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner);
     // One frame of play: stores frameMs as dt, runs advance, then the sprite's clock.
     virtual void update(float frameMs);
-    // Restores the background under the sprite's last image.
+    // The end of a step, as the painter will show it: conceal takes what the last
+    // step showed off the books (a run played once ends here), reveal shows what is
+    // in play now (turned by the heading; a hit box is the size of what is shown).
+    virtual void conceal();
+    virtual void reveal();
+    // Restores the background under the sprite's last painted image.
     virtual void erase();
-    // Draws the current frame rotated by the heading, centred on the position.
+    // Paints what reveal showed: the current frame rotated by the heading, centred on
+    // the position.
     virtual void draw();
     // Turns counter-clockwise by one frame at turnRate, keeping the angle in [0, 360).
     virtual void turnLeft();
     // Turns clockwise by one frame at turnRate, keeping the angle in [0, 360).
     virtual void turnRight();
-    // Refreshes and returns the collision box: 80% of the image last drawn, centred.
+    // Refreshes and returns the collision box: 80% of the image last shown, centred.
     virtual Box* collisionBox();
     // Where the explosion of this object is drawn. The default hands out a copy of
     // the position taken now, so the blast stays where the object was; an override

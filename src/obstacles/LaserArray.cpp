@@ -113,37 +113,51 @@ LaserArray::update(float frameMs)
 }
 
 void
+LaserArray::conceal()
+{
+    zap.conceal();
+    verticalBeam.conceal();
+    horizontalBeam.conceal();
+    Obstacle::conceal();
+}
+
+void
+LaserArray::reveal()
+{
+    if (isCapturing()) {
+        rideCapturedShip();
+    }
+    if (firing) {
+        zap.revealUnturned();
+    }
+    if (!triggered) {
+        verticalBeam.reveal(UPRIGHT_BEAM_DEG);
+        horizontalBeam.revealUnturned();
+        // The emitter is shown unturned whatever its heading.
+        sprite.reveal(0);
+    }
+    // The capture ends with its animation; the collision pass then starts the blast.
+    if (sprite.getFrame() == laser::EMITTER_CAPTURE.last) {
+        triggered = true;
+    }
+}
+
+void
 LaserArray::erase()
 {
-    zap.erase();
-    verticalBeam.erase();
-    horizontalBeam.erase();
+    zap.wipe();
+    verticalBeam.wipe();
+    horizontalBeam.wipe();
     Obstacle::erase();
 }
 
 void
 LaserArray::draw()
 {
-    // The emitter is drawn unturned whatever its heading.
-    const float heading = angle;
-    angle = 0.0f;
-    if (isCapturing()) {
-        rideCapturedShip();
-    }
-    if (firing) {
-        zap.draw(zapX, zapY);
-    }
-    if (!triggered) {
-        verticalBeam.drawRotated(static_cast<int>(x + UPRIGHT_BEAM_OFFSET_PX), areaHeight / 2, UPRIGHT_BEAM_DEG);
-        horizontalBeam.draw(areaWidth / 2, static_cast<int>(y));
-    }
-    Obstacle::draw();
-    angle = heading;
-
-    // The capture ends with its animation; the collision pass then starts the blast.
-    if (sprite.getFrame() == laser::EMITTER_CAPTURE.last) {
-        triggered = true;
-    }
+    zap.paint(zapX, zapY);
+    verticalBeam.paintTurned(static_cast<int>(x + UPRIGHT_BEAM_OFFSET_PX), areaHeight / 2, UPRIGHT_BEAM_DEG);
+    horizontalBeam.paint(areaWidth / 2, static_cast<int>(y));
+    sprite.paintTurned(static_cast<int>(x), static_cast<int>(y), 0);
 }
 
 void

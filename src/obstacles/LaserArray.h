@@ -30,10 +30,13 @@ public:
     // Moves, runs the beams, the zap flash, the arming and the course timers, and
     // bounces off the walls, capturing or not.
     void update(float frameMs) override;
-    void erase() override;
-    // Puts a capturing emitter on its captured ship, then draws the zap flash, the
+    void conceal() override;
+    // Puts a capturing emitter on its captured ship, then shows the zap flash, the
     // beams and the emitter, all unturned but the upright beam; ends the capture once
     // its animation reaches its last frame.
+    void reveal() override;
+    void erase() override;
+    // Paints what reveal showed.
     void draw() override;
     // A ship touches the emitter: an armed idle emitter captures it, and during a
     // capture the other ship is zapped when on a beam line.

@@ -46,10 +46,10 @@ Obstacle::update(float frameMs)
 }
 
 void
-Obstacle::draw()
+Obstacle::reveal()
 {
     if (!triggered) {
-        Object::draw();
+        Object::reveal();
     }
 }
 

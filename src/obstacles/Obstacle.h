@@ -21,8 +21,8 @@ public:
     bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
     // Object::update, the leaving-the-area test, then the wait toward reset.
     void update(float frameMs) override;
-    // Nothing while triggered.
-    void draw() override;
+    // Nothing shown while triggered.
+    void reveal() override;
 
     // Called by the collision pass when the hazard strikes ship shipIndex.
     virtual void trigger(int shipIndex);

@@ -134,7 +134,7 @@ void
 Discharge::launchPrimary()
 {
     // A charge not shown in the last frame starts again from nothing.
-    if (innerGlow.isErased()) {
+    if (!innerGlow.isShown()) {
         innerGlow.setFrame(discharge::INNER_GLOW.first);
     }
     charging = true;
@@ -166,7 +166,7 @@ Discharge::afterUpdate(float frameMs)
         innerGlow.update(frameMs);
     }
     // Let go: the glows were shown in the last frame but the control is no longer held.
-    const bool released = !charging && !outerGlow.isErased();
+    const bool released = !charging && outerGlow.isShown();
     const bool full = charging && innerGlow.getFrame() == discharge::INNER_GLOW.last;
     if (released || full) {
         fireBeam();
@@ -181,28 +181,43 @@ Discharge::afterUpdate(float frameMs)
 }
 
 void
-Discharge::drawBeneath()
+Discharge::revealBeneath()
 {
     if (!charging) {
         return;
     }
     const int facing = static_cast<int>(angle);
+    outerGlow.reveal(facing);
+    innerGlow.reveal(facing);
+    charging = false;
+}
+
+void
+Discharge::concealExtras()
+{
+    if (outerGlow.isShown()) {
+        outerGlow.conceal();
+    }
+    if (innerGlow.isShown()) {
+        innerGlow.conceal();
+    }
+}
+
+void
+Discharge::drawBeneath()
+{
+    const int facing = static_cast<int>(angle);
     const angles::Point outer = pointAhead(OUTER_GLOW_AHEAD_PX);
     const angles::Point inner = pointAhead(INNER_GLOW_AHEAD_PX);
-    outerGlow.drawRotated(static_cast<int>(outer.x), static_cast<int>(outer.y), facing);
-    innerGlow.drawRotated(static_cast<int>(inner.x), static_cast<int>(inner.y), facing);
-    charging = false;
+    outerGlow.paintTurned(static_cast<int>(outer.x), static_cast<int>(outer.y), facing);
+    innerGlow.paintTurned(static_cast<int>(inner.x), static_cast<int>(inner.y), facing);
 }
 
 void
 Discharge::eraseExtras()
 {
-    if (!outerGlow.isErased()) {
-        outerGlow.erase();
-    }
-    if (!innerGlow.isErased()) {
-        innerGlow.erase();
-    }
+    outerGlow.wipe();
+    innerGlow.wipe();
 }
 
 bool

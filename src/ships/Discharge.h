@@ -47,7 +47,10 @@ protected:
     void launchSpecial() override;
     // The glows' clocks, the beam's firing and hold, the conduit's pose and blades.
     void afterUpdate(float frameMs) override;
-    // The glows ahead of the ship in a frame the primary was held.
+    // The glows ahead of the ship in a frame the primary was held; the charge is
+    // then read afresh.
+    void revealBeneath() override;
+    void concealExtras() override;
     void drawBeneath() override;
     void eraseExtras() override;
 
@@ -66,7 +69,7 @@ private:
     PoolView<SeekBlade> blades;
     Sprite outerGlow;
     Sprite innerGlow;
-    // The primary was used since the last draw.
+    // The primary was used since the glows were last shown.
     bool charging = false;
     // How long the last beam is held after firing (ms).
     float beamHold = 0.0f;

@@ -80,19 +80,37 @@ Helix::afterUpdate(float frameMs)
 }
 
 void
+Helix::concealExtras()
+{
+    markerSprite.conceal();
+}
+
+void
+Helix::revealBeneath()
+{
+    if (traceTimer > 0.0f) {
+        markerSprite.reveal(static_cast<int>(steerAngle));
+    }
+    refreshFacing();
+}
+
+void
 Helix::eraseExtras()
 {
-    markerSprite.erase();
+    markerSprite.wipe();
 }
 
 void
 Helix::drawBeneath()
 {
-    if (traceTimer > 0.0f) {
-        const angles::Point marker = angles::pointAlong(x, y, MARKER_DISTANCE_PX, steerAngle);
-        markerSprite.drawRotated(static_cast<int>(marker.x), static_cast<int>(marker.y), static_cast<int>(steerAngle));
-    }
-    refreshFacing();
+    const angles::Point marker = markerPoint();
+    markerSprite.paintTurned(static_cast<int>(marker.x), static_cast<int>(marker.y), static_cast<int>(steerAngle));
+}
+
+angles::Point
+Helix::markerPoint() const
+{
+    return angles::pointAlong(x, y, MARKER_DISTANCE_PX, steerAngle);
 }
 
 void

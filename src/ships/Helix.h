@@ -37,7 +37,9 @@ protected:
     void launchSpecial() override;
     // The marker's clock and the traced direction.
     void afterUpdate(float frameMs) override;
-    // The marker ahead along the steering while tracing; then the facing to draw.
+    // The marker ahead along the steering while tracing; then the facing to show.
+    void revealBeneath() override;
+    void concealExtras() override;
     void drawBeneath() override;
     void eraseExtras() override;
 
@@ -46,6 +48,7 @@ private:
     template <typename Operation>
     void steer(Operation operation);
     void refreshFacing();
+    angles::Point markerPoint() const;
 
     PoolView<LaserBolt> bolts;
     PoolView<IceBeam> iceBlasts;

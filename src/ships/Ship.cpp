@@ -103,22 +103,53 @@ Ship::update(float frameMs)
 }
 
 void
+Ship::conceal()
+{
+    Object::conceal();
+    // A weapon in play is concealed even when nothing of it was shown (its image is
+    // missing): that is where it leaves play once it has left the area.
+    for (WeaponPool& pool : pools) {
+        for (const std::unique_ptr<Weapon>& weapon : pool.weapons) {
+            if (weapon && (weapon->isActive() || weapon->getSprite().isShown())) {
+                weapon->conceal();
+            }
+        }
+    }
+    for (const std::unique_ptr<Explosion>& explosion : explosions) {
+        if (explosion->getSprite().isShown()) {
+            explosion->conceal();
+        }
+    }
+    concealExtras();
+}
+
+void
+Ship::reveal()
+{
+    revealBeneath();
+    Object::reveal();
+    for (const std::unique_ptr<Explosion>& explosion : explosions) {
+        if (explosion->isActive()) {
+            explosion->reveal();
+        }
+    }
+    revealAbove();
+}
+
+void
 Ship::erase()
 {
     Object::erase();
-    // A weapon in play is erased even when nothing of it was drawn (its image is
-    // missing): its erase is what takes it out of play once it has left the area.
     for (WeaponPool& pool : pools) {
         for (const std::unique_ptr<Weapon>& weapon : pool.weapons) {
-            if (weapon && (weapon->isActive() || !weapon->getSprite().isErased())) {
+            if (weapon && weapon->getSprite().isPainted()) {
                 weapon->erase();
             }
         }
     }
-
     healthBar.erase(sprite, player, areaWidth, areaHeight);
     for (const std::unique_ptr<Explosion>& explosion : explosions) {
-        if (!explosion->getSprite().isErased()) {
+        if (explosion->getSprite().isPainted()) {
             explosion->erase();
         }
     }
@@ -350,11 +381,23 @@ Ship::makeInvulnerable(float ms)
 bool
 Ship::deathFinished()
 {
-    if (dying && sprite.isFinished() && sprite.isErased()) {
+    if (dying && sprite.isFinished() && !sprite.isShown()) {
         active = false;
         return true;
     }
     return false;
+}
+
+void
+Ship::revealWeapons()
+{
+    for (WeaponPool& pool : pools) {
+        for (const std::unique_ptr<Weapon>& weapon : pool.weapons) {
+            if (weapon && weapon->isActive()) {
+                weapon->reveal();
+            }
+        }
+    }
 }
 
 void

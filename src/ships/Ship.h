@@ -105,8 +105,10 @@ struct ShipPose {
 // bends the drift toward the facing, drag slows it, the screen margin stops it.
 //
 // Ship classes say what differs through the protected hooks: buildWeapons (pools,
-// explosions, extra sprites), the three launches, afterUpdate, drawBeneath,
-// drawAbove and eraseExtras. load, update, erase and draw are the base's own.
+// explosions, extra sprites), the three launches, afterUpdate, and for extra sprites
+// revealBeneath, revealAbove and concealExtras (the step) with drawBeneath, drawAbove
+// and eraseExtras (the painter). load, update, conceal, reveal, erase and draw are
+// the base's own.
 class Ship : public Object {
 protected:
     enum PoolSlot { PRIMARY, SECONDARY, SPECIAL, POOL_SLOTS };
@@ -145,10 +147,14 @@ public:
     // While active: Object::update (moving the ship) and the fire timers; then, in
     // play or not, every active pool weapon, the ship's explosions and afterUpdate.
     void update(float frameMs) final;
-    // The ship, its pool weapons, the health-bar rectangle, its explosions, eraseExtras.
+    // The ship, its pool weapons, its explosions, concealExtras.
+    void conceal() final;
+    // revealBeneath, the ship, its active explosions, revealAbove; weapons have their
+    // own pass.
+    void reveal() final;
+    // The painter's side of the two: the health-bar rectangle besides, eraseExtras,
+    // drawBeneath and drawAbove.
     void erase() final;
-    // drawBeneath, the ship, its active explosions, drawAbove; weapons and the health
-    // bar have their own passes.
     void draw() final;
     // Object's turns, refused while dying or stunned.
     void turnLeft() override;
@@ -172,9 +178,12 @@ public:
     void stun(float ms);
     void slow(float ms);
     void makeInvulnerable(float ms);
-    // True once the death animation has played and been erased; the ship then leaves play.
+    // True once the death animation has played and is no longer shown; the ship then
+    // leaves play.
     bool deathFinished();
 
+    // The step's pass over the weapons in play, and the painter's.
+    void revealWeapons();
     void drawWeapons();
     void drawHealthBar();
     // The opponent's position (not owned), handed to every weapon launched.
@@ -228,7 +237,11 @@ protected:
     virtual void launchSpecial() {}
     // Runs at the end of every update, in play or not. Default: nothing.
     virtual void afterUpdate(float /*frameMs*/) {}
-    // Extra sprites under and over the ship, and their erasing. Default: nothing.
+    // Extra sprites under and over the ship, shown and taken off by the step and
+    // painted by the painter. Default: nothing.
+    virtual void revealBeneath() {}
+    virtual void revealAbove() {}
+    virtual void concealExtras() {}
     virtual void drawBeneath() {}
     virtual void drawAbove() {}
     virtual void eraseExtras() {}

@@ -95,9 +95,9 @@ Weapon::update(float frameMs)
 }
 
 void
-Weapon::erase()
+Weapon::conceal()
 {
-    Object::erase();
+    Object::conceal();
     const int halfWidth = sprite.getWidth() / 2;
     const int halfHeight = sprite.getHeight() / 2;
     if (x + halfWidth < -OFF_AREA_MARGIN_PX || x - halfWidth >= areaWidth + OFF_AREA_MARGIN_PX

@@ -22,9 +22,9 @@ public:
     // Object::update (which moves the weapon through advance), then the gradual
     // turn, then the range and lifetime limits.
     void update(float frameMs) override;
-    // Restores the background, and takes the weapon out of play once its image lies
-    // wholly more than 100 px outside the area.
-    void erase() override;
+    // Takes the weapon out of play once its image lies wholly more than 100 px
+    // outside the area.
+    void conceal() override;
 
     // Called by the hit rule when the weapon strikes a ship. The default marks it
     // detonated, so the registry's next pass turns it into an explosion.

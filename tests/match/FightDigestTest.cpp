@@ -8,6 +8,7 @@
 //   voidarc_tests --gtest_also_run_disabled_tests --gtest_filter='*RecordFightDigests*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdio>
@@ -188,6 +189,36 @@ TEST(FightDigest, EveryFrameOfTheRecordedFightsPlaysOutAsRecorded)
     for (std::size_t i = 0; i < fights.size(); ++i) {
         const std::string played = playFight(fights[i]).line(fights[i]);
         EXPECT_EQ(played, recorded[i]) << "fight " << i << ": " << firstDifference(recorded[i], played);
+    }
+}
+
+// The first frame at which two plays of a fight part, -1 when they never do.
+int
+firstDifferingFrame(const PlayedFight& first, const PlayedFight& second)
+{
+    const std::size_t frames = std::min(first.digests.size(), second.digests.size());
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        if (first.digests[frame] != second.digests[frame]) {
+            return static_cast<int>(frame);
+        }
+    }
+    return first.digests.size() == second.digests.size() ? -1 : static_cast<int>(frames);
+}
+
+TEST(FightDigest, PaintingEveryFrameEveryOtherFrameOrNeverLeavesEveryFrameAlike)
+{
+    // The laser array against Rogue's turrets and Discharge's glows and blades, Helix's
+    // marker among the wormholes, Discharge again among the comets.
+    const std::vector<FightCase> fights = fightSet();
+    for (std::size_t i : {5u, 1u, 10u}) {
+        SCOPED_TRACE(testing::Message() << "fight " << i);
+        const PlayedFight painted = playFight(fights[i], Painting::EVERY_FRAME);
+        ASSERT_NE(painted.destroyed, Fight::NO_SHIP) << "the fight ends";
+        for (Painting painting : {Painting::EVERY_OTHER_FRAME, Painting::NEVER}) {
+            const PlayedFight other = playFight(fights[i], painting);
+            EXPECT_EQ(firstDifferingFrame(painted, other), -1)
+                << (painting == Painting::NEVER ? "never painted" : "painted every other frame");
+        }
     }
 }
 

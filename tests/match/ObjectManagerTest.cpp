@@ -141,6 +141,7 @@ TEST_F(ObjectManagerTest, DetonatedWeaponBecomesExactlyOneExplosionWhereItWas)
     registry.update(0.0f);
     EXPECT_EQ(activeExplosions(), 1);
 
+    registry.settle();
     registry.drawAll();
     EXPECT_TRUE(testsupport::isNear(video.pixel(120, 40), matchtest::SHIP_BLAST_COLOUR, 2));
 }
@@ -161,12 +162,14 @@ TEST_F(ObjectManagerTest, UpdatesShipsThenBackThenFrontHazardsAndErasesEverythin
     EXPECT_EQ(journal, (std::vector<std::string>{"ship0.update", "ship1.update", "back.update", "front.update"}));
 
     journal.clear();
+    registry.settle();
     registry.drawAll();
     // Nothing of the hazards was on screen yet, so only the ships are erased.
     EXPECT_EQ(journal, (std::vector<std::string>{"ship0.erase", "ship1.erase", "back.draw", "ship0.draw",
                                                  "ship1.draw", "front.draw"}));
 
     journal.clear();
+    registry.settle();
     registry.drawAll();
     EXPECT_EQ(journal, (std::vector<std::string>{"back.erase", "ship0.erase", "ship1.erase", "front.erase",
                                                  "back.draw", "ship0.draw", "ship1.draw", "front.draw"}));
@@ -178,6 +181,7 @@ TEST_F(ObjectManagerTest, SpentHazardIsErasedOnceAndThenLeftAlone)
     TestShip* ship = addShip(1, 100, 50);
     TestHazard* hazard = addHazard(true, 100, 50);
     hazard->keepJournal(&journal, "hazard");
+    registry.settle();
     registry.drawAll();
     EXPECT_TRUE(testsupport::isNear(video.pixel(100, 50), matchtest::FRONT_HAZARD_COLOUR, 2));
 
@@ -185,7 +189,9 @@ TEST_F(ObjectManagerTest, SpentHazardIsErasedOnceAndThenLeftAlone)
     journal.clear();
     registry.update(16.0f);
     registry.collide();
+    registry.settle();
     registry.drawAll();
+    registry.settle();
     registry.drawAll();
     EXPECT_EQ(journal, std::vector<std::string>{"hazard.erase"});
     EXPECT_EQ(ship->getHitPoints(), FULL_HEALTH);
@@ -208,6 +214,7 @@ TEST_F(ObjectManagerTest, StacksBackHazardsWeaponsShipsFrontHazardsExplosionsAnd
     // A hazard under player 1's health bar, at the bottom right of the screen.
     addHazard(true, 150, 85);
 
+    registry.settle();
     registry.drawAll();
 
     const std::pair<int, Rgb> rings[] = {
@@ -245,6 +252,7 @@ TEST_F(ObjectManagerTest, NamesTheFirstShipWhoseDeathHasFinished)
         fresh.addShip(std::move(ships.second));
         // The one death frame shows for 10 ms; the erase after it ends the run.
         fresh.update(20.0f);
+        fresh.settle();
         fresh.drawAll();
         EXPECT_EQ(fresh.findDestroyedShip(), c.expected) << c.ship0Dies << c.ship1Dies;
     }

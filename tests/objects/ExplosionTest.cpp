@@ -22,8 +22,10 @@ protected:
     void turn(float frameMs)
     {
         explosion.update(frameMs);
+        explosion.conceal();
         explosion.erase();
         if (explosion.isActive()) {
+            explosion.reveal();
             explosion.draw();
         }
     }
@@ -57,6 +59,7 @@ TEST_F(ExplosionTest, InitStartsOnTheFirstFrameOfTheRangeUnrotated)
 TEST_F(ExplosionTest, PlayingOnceEndsRightAfterTheLastFrameHasShownForItsDelay)
 {
     start(2, 3, -1.0f);
+    explosion.reveal();
     explosion.draw();
 
     turn(FRAME_MS); // frame 3 begins
@@ -98,6 +101,7 @@ TEST_F(ExplosionTest, FollowedPositionIsTakenUpWhenDrawn)
     start(1, 4, -1.0f);
     explosion.follow(&followedX, &followedY);
 
+    explosion.reveal();
     explosion.draw();
     EXPECT_EQ(explosion.getX(), 50.0f);
     EXPECT_EQ(explosion.getY(), 60.0f);
@@ -105,7 +109,9 @@ TEST_F(ExplosionTest, FollowedPositionIsTakenUpWhenDrawn)
     followedX = 200.0f;
     followedY = 210.0f;
     explosion.update(FRAME_MS);
+    explosion.conceal();
     explosion.erase();
+    explosion.reveal();
     explosion.draw();
     EXPECT_EQ(explosion.getX(), 200.0f);
     EXPECT_EQ(explosion.getY(), 210.0f);
@@ -116,6 +122,7 @@ TEST_F(ExplosionTest, WithoutFollowItStaysWhereItsOwnerPlacedIt)
     start(1, 4, -1.0f);
     explosion.setX(70.0f);
     explosion.setY(80.0f);
+    explosion.reveal();
     explosion.draw();
     EXPECT_EQ(explosion.getX(), 70.0f);
     EXPECT_EQ(explosion.getY(), 80.0f);

@@ -198,6 +198,7 @@ TEST_F(ObjectTest, DrawsCentredOnTheTruncatedPositionAndErasesToTheBackground)
     object.setX(100.9f);
     object.setY(50.9f);
 
+    object.reveal();
     object.draw();
     // Drawn at (100, 50): the image spans x 90..109 and y 40..59.
     // Drawing goes through the smoothed rotation, which may shift a shade.
@@ -205,6 +206,7 @@ TEST_F(ObjectTest, DrawsCentredOnTheTruncatedPositionAndErasesToTheBackground)
     EXPECT_TRUE(isNear(field.pixel(95, 45), RED, 3)) << field.pixel(95, 45);
     EXPECT_FALSE(isNear(field.pixel(120, 50), RED, 3)) << field.pixel(120, 50);
 
+    object.conceal();
     object.erase();
     EXPECT_EQ(field.pixel(100, 50), FIELD_BACKGROUND);
     EXPECT_EQ(field.pixel(95, 45), FIELD_BACKGROUND);

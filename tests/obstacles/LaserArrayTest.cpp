@@ -324,6 +324,7 @@ TEST_F(LaserArrayTest, AnEmitterWithoutShipsToFollowOrZapStillRunsItsCapture)
     EXPECT_TRUE(laser.isCapturing());
     EXPECT_FALSE(laser.isFiring());
     laser.update(CAPTURE_FRAME_MS);
+    laser.reveal();
     laser.draw();
     // Nothing to sit on: it drifts on along its heading.
     EXPECT_NEAR(laser.getX(), 215.0f, 1e-3);
@@ -343,6 +344,7 @@ TEST_F(LaserArrayTest, ACapturingEmitterDriftsBetweenDrawsAndZapsFromWhereItDrif
     field.registry.collide();
     EXPECT_EQ(field.ship(0).getHitPoints(), FULL_HEALTH - 30) << "325 lies within 20 px of the drifted 315";
     EXPECT_TRUE(laser.isFiring());
+    field.registry.settle();
     field.registry.drawAll();
     EXPECT_EQ(laser.getX(), 300.0f) << "shown on the captured ship";
 }
@@ -368,6 +370,7 @@ TEST_F(LaserArrayTest, AZapFlashOutlastsTheCaptureAndTheRestart)
             field.placeShip(0, 310.0f, 100.0f);
         }
         field.registry.collide();
+        field.registry.settle();
         field.registry.drawAll();
     }
     ASSERT_TRUE(laser.isTriggered());

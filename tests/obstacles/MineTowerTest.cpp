@@ -198,6 +198,7 @@ TEST_F(MineTowerTest, AMineThatStrikesStaysHiddenUntilItsNextRecall)
     EXPECT_EQ(field.ship(0).getHitPoints(), FULL_HEALTH - 20);
     EXPECT_TRUE(mine.isTriggered());
     ASSERT_EQ(field.activeExplosions(), 1);
+    field.registry.settle();
     field.registry.drawAll();
     EXPECT_EQ(field.activeExplosion()->getX(), 300.0f);
     EXPECT_EQ(field.activeExplosion()->getY(), 200.0f);

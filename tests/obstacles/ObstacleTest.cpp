@@ -123,6 +123,7 @@ TEST_F(ObstacleTest, AStrikeHidesTheHazardUntilItsResetDelayHasPassed)
     EXPECT_TRUE(hazard.isTriggered());
     EXPECT_EQ(hazard.getTarget(), 1);
 
+    hazard.reveal();
     hazard.draw();
     EXPECT_TRUE(hazard.getSprite().isErased());
 
@@ -143,6 +144,7 @@ TEST_F(ObstacleTest, AStrikeHidesTheHazardUntilItsResetDelayHasPassed)
     EXPECT_EQ(hazard.resets, 2);
     EXPECT_EQ(hazard.getX(), 320.0f);
 
+    hazard.reveal();
     hazard.draw();
     EXPECT_TRUE(isNear(field.pixel(320, 240), ROCK, 3)) << field.pixel(320, 240);
 }

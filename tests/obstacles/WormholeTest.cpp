@@ -201,6 +201,7 @@ TEST_F(WormholeTest, ASwallowedShipIsThrownUnharmedToAPointOfTheAreaWithTheArriv
         ASSERT_EQ(field.activeExplosions(), 1);
 
         // The arrival plays round the ship wherever it goes next.
+        field.registry.settle();
         field.registry.drawAll();
         Explosion* arrival = field.activeExplosion();
         EXPECT_EQ(arrival->getX(), c.x);
@@ -236,6 +237,7 @@ TEST_F(WormholeTest, TheSameWormholeBehavesAlikeAt30And60And144FramesASecond)
                 const float atX = wormhole.getX();
                 field.placeShip(0, atX, wormhole.getY());
                 field.registry.collide();
+                field.registry.settle();
                 field.registry.drawAll();
                 if (wormhole.getTarget() == 0) {
                     run.swallowedAtMs = elapsed;
@@ -278,6 +280,7 @@ TEST_F(WormholeTest, ItsClockStandsStillWhileNothingIsUpdated)
     Wormhole& wormhole = addWormhole(field, {0, 2000, 0, 200, 50});
     // The registry draws during the countdown and a pause without updating.
     for (int i = 0; i < 100; ++i) {
+        field.registry.settle();
         field.registry.drawAll();
     }
     EXPECT_EQ(wormhole.getLife(), wormhole.getLifespan());

@@ -123,11 +123,14 @@ TEST_F(BladeTest, TheFoldedShellSetsTheCollisionBox)
 {
     // Unturned, so each box is 80% of the frame itself.
     ship.setAngle(0.0f);
+    ship.reveal();
     ship.draw();
     EXPECT_EQ(ship.collisionBox()->getW(), 16);
 
     ship.fireSpecial();
+    ship.conceal();
     ship.erase();
+    ship.reveal();
     ship.draw();
     const Box* folded = ship.collisionBox();
     EXPECT_EQ(folded->getW(), 32);
@@ -135,7 +138,9 @@ TEST_F(BladeTest, TheFoldedShellSetsTheCollisionBox)
     EXPECT_EQ(folded->getX(), static_cast<int>(START_X) - 16);
 
     pass(4000.0f);
+    ship.conceal();
     ship.erase();
+    ship.reveal();
     ship.draw();
     EXPECT_EQ(ship.collisionBox()->getW(), 16);
 }

@@ -79,8 +79,11 @@ protected:
         }
         ship->update(ms);
         segmentsInPlay = ship->getBeam().activeCount();
+        ship->conceal();
         ship->erase();
+        ship->revealWeapons();
         ship->drawWeapons();
+        ship->reveal();
         ship->draw();
     }
 
@@ -212,7 +215,9 @@ TEST_F(DischargeTest, AFullChargeFiresTheStrongestBeamWhileStillHeld)
     EXPECT_EQ(ship->getBeam().activeCount(), Discharge::BEAM_SEGMENTS);
     EXPECT_EQ(ship->getBeam()[3].getSprite().getFirstFrame(), 48);
     EXPECT_EQ(ship->getBeam()[3].getX(), nearX);
+    ship->conceal();
     ship->erase();
+    ship->reveal();
     ship->draw();
     frame(SHORT_MS, true);
     EXPECT_TRUE(ship->getOuterGlow().isErased()) << "no new charge during the cooldown";

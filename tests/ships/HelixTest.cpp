@@ -118,6 +118,7 @@ TEST_F(HelixTest, TracingPointsTheNoseAtTheOpponent)
         opponentY = c.opponentY;
         helix.update(10.0f);
         EXPECT_NEAR(helix.getTraceAngle(), c.traced, 1e-3);
+        helix.reveal();
         helix.draw();
         EXPECT_NEAR(helix.getAngle(), c.traced, 1e-3);
         EXPECT_NEAR(helix.getSteerAngle(), 90.0f, 1e-3);
@@ -160,6 +161,7 @@ TEST_F(HelixTest, BoltsFiredWhileTracingHeadForTheOpponent)
     opponentY = 240.0f;
     startTracing();
     helix.update(51.0f);
+    helix.reveal();
     helix.draw();
     helix.firePrimary();
 
@@ -176,16 +178,20 @@ TEST_F(HelixTest, BoltsFiredWhileTracingHeadForTheOpponent)
 
 TEST_F(HelixTest, TheMarkerShowsTheSteeringFiftyPixelsAheadOnlyWhileTracing)
 {
+    helix.reveal();
     helix.draw();
     EXPECT_EQ(field.pixel(320, 190), Rgb{});
 
     startTracing();
     helix.update(10.0f);
+    helix.conceal();
     helix.erase();
+    helix.reveal();
     helix.draw();
     // Rotation smooths the colour by a shade.
     EXPECT_TRUE(isNear(field.pixel(320, 190), MARKER, 3)) << field.pixel(320, 190);
 
+    helix.conceal();
     helix.erase();
     EXPECT_EQ(field.pixel(320, 190), FIELD_BACKGROUND);
 }
@@ -196,12 +202,14 @@ TEST_F(HelixTest, AfterFourSecondsTheNoseJumpsBackToTheSteering)
     opponentY = 240.0f;
     startTracing();
     helix.update(2000.0f);
+    helix.reveal();
     helix.draw();
     EXPECT_TRUE(helix.isTracing());
     EXPECT_NEAR(helix.getAngle(), 360.0f, 1e-3);
 
     helix.update(2000.0f);
     EXPECT_FALSE(helix.isTracing());
+    helix.reveal();
     helix.draw();
     EXPECT_EQ(helix.getAngle(), 90.0f);
 }

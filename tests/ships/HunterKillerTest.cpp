@@ -44,9 +44,12 @@ protected:
     void frame(float ms = FRAME_MS)
     {
         ship.update(ms);
+        ship.conceal();
         ship.erase();
+        ship.revealWeapons();
         ship.drawWeapons();
         if (ship.isActive()) {
+            ship.reveal();
             ship.draw();
         }
     }

@@ -227,6 +227,7 @@ protected:
         helix->setTarget(nightmare->xRef(), nightmare->yRef());
         registry.addShip(std::move(ownedNightmare));
         registry.addShip(std::move(ownedHelix));
+        registry.settle();
         registry.drawAll();
     }
 
@@ -237,6 +238,7 @@ protected:
             helix->fireSecondary();
             registry.update(10.0f);
             registry.collide();
+            registry.settle();
             registry.drawAll();
         }
     }

@@ -473,7 +473,9 @@ TEST_F(ShipTest, DeathPlaysOnceThenTheShipLeavesPlayWhileItsShotsFlyOn)
     // Frames 6, 7, 8 of 100 ms each; erased after the last has shown its delay.
     for (int i = 0; i < 2; ++i) {
         ship.update(100.0f);
+        ship.conceal();
         ship.erase();
+        ship.reveal();
         ship.draw();
         EXPECT_FALSE(ship.deathFinished());
     }
@@ -485,6 +487,7 @@ TEST_F(ShipTest, DeathPlaysOnceThenTheShipLeavesPlayWhileItsShotsFlyOn)
     EXPECT_FALSE(ship.isThrusting());
 
     ship.update(100.0f);
+    ship.conceal();
     ship.erase();
     EXPECT_TRUE(ship.deathFinished());
     EXPECT_FALSE(ship.isActive());
@@ -587,6 +590,7 @@ TEST_F(ShipTest, TheHealthBarShowsTheShareOfHitPointsInItsPlayersCorner)
             EXPECT_EQ(field.pixel(left + 5 + c.fillWidth, top + 5), BLUE);
         }
 
+        other.conceal();
         other.erase();
         EXPECT_EQ(field.pixel(left, top), FIELD_BACKGROUND);
         EXPECT_EQ(field.pixel(left + 5, top + 5), FIELD_BACKGROUND);
@@ -631,10 +635,12 @@ TEST_F(ShipTest, WeaponsAreDrawnAndErasedThroughTheirShip)
     ship.firePrimary();
     Weapon* shot = ship.primaryWeapon(0);
 
+    ship.revealWeapons();
     ship.drawWeapons();
     EXPECT_FALSE(shot->getSprite().isErased());
     EXPECT_TRUE(ship.primaryWeapon(1)->getSprite().isErased());
 
+    ship.conceal();
     ship.erase();
     EXPECT_TRUE(shot->getSprite().isErased());
 }

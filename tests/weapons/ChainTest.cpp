@@ -56,8 +56,10 @@ struct Chain {
     void redraw()
     {
         for (auto& barb : barbs) {
+            barb->conceal();
             barb->erase();
             if (barb->isActive()) {
+                barb->reveal();
                 barb->draw();
             }
         }

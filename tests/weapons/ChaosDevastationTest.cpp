@@ -170,6 +170,7 @@ TEST_F(ChaosDevastationTest, AChaosMissileFliesUntilItLeavesTheArea)
     int frames = 0;
     while (missile.isActive() && frames < 100) {
         missile.update(10.0f);
+        missile.conceal();
         missile.erase();
         ++frames;
     }
@@ -289,6 +290,7 @@ protected:
         for (int i = 0; i < frames && victim.getHitPoints() == before; ++i) {
             registry.update(10.0f);
             registry.collide();
+            registry.settle();
             registry.drawAll();
         }
     }
@@ -314,6 +316,7 @@ TEST_F(ChaosDevastationHitTest, AChaosMissileHitCostsTheArmouredShipOnePoint)
     // to its right, swaying 1 px) is left flying so one hit is counted.
     nightmare->setAngle(270.0f);
     scriptRandom({100, 0, 100, 0, 100, 0, 100, 0, 100, 0, 100, 0});
+    registry.settle();
     registry.drawAll();
     registry.update(200.0f);
     nightmare->fireSecondary();
@@ -334,6 +337,7 @@ TEST_F(ChaosDevastationHitTest, ADevastationMissileHitCostsTheNightmareSeventeen
 {
     // Onslaught faces up toward the Nightmare; only the first missile of the volley
     // is left idle so one hit is counted.
+    registry.settle();
     registry.drawAll();
     registry.update(900.0f);
     onslaught->firePrimary();

@@ -150,6 +150,7 @@ TEST_F(FieldTest, TheRingEndsWithItsAnimationWithoutExploding)
     FlameRing ring;
     load(ring);
     ring.launch(LAUNCH_X, LAUNCH_Y, 0.0f);
+    ring.reveal();
     ring.draw();
     // Five frame changes reach frame 25; its own 10 ms then finish the run.
     for (int i = 0; i < 6; ++i) {

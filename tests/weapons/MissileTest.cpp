@@ -129,13 +129,16 @@ TEST_F(MissileTest, EachKindStrikesWhatItsImageOverlaps)
     load(victim, players::PLAYER_TWO);
     victim.setX(LAUNCH_X);
     victim.setY(LAUNCH_Y);
+    victim.reveal();
     victim.draw();
     for (const auto& launch : kinds) {
         std::unique_ptr<Weapon> weapon = launch(loader);
+        weapon->reveal();
         weapon->draw();
         EXPECT_TRUE(victim.collidesWith(*weapon));
         weapon->detonate();
         EXPECT_TRUE(weapon->isDetonated());
+        weapon->conceal();
         weapon->erase();
     }
 }

@@ -112,12 +112,15 @@ TEST_F(StraightShotTest, AFlameBurnsOutOnceButFliesOnAndARelaunchShowsItAgain)
     Flamethrower flame;
     load(flame);
     flame.launch(100.0f, 240.0f, 0.0f);
+    flame.reveal();
     flame.draw();
 
     // Frames 15..19 of 10 ms each, then the last frame's delay runs out.
     for (int i = 0; i < 5; ++i) {
         flame.update(STEP_MS);
+        flame.conceal();
         flame.erase();
+        flame.reveal();
         flame.draw();
     }
     EXPECT_TRUE(flame.getSprite().isFinished());
@@ -177,6 +180,7 @@ TEST_F(StraightShotTest, ATrackerThatLeavesTheAreaNeverMarksAHit)
     // 1000 px/s: the 4 px image is past 740 after 150 ms.
     for (int i = 0; i < 20 && tracker.isActive(); ++i) {
         tracker.update(STEP_MS);
+        tracker.conceal();
         tracker.erase();
     }
     EXPECT_FALSE(tracker.isActive());

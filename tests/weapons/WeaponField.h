@@ -88,9 +88,11 @@ protected:
     {
         weapon.update(frameMs);
         if (!weapon.getSprite().isErased()) {
+            weapon.conceal();
             weapon.erase();
         }
         if (weapon.isActive()) {
+            weapon.reveal();
             weapon.draw();
         }
     }

@@ -164,6 +164,7 @@ TEST_F(WeaponTest, AWeaponRunsOutOnlyOnceItsImageIsWhollyMoreThan100PixelsOutsid
         TestWeapon weapon;
         load(weapon);
         weapon.launch(c.x, c.y, 0.0f);
+        weapon.conceal();
         weapon.erase();
         EXPECT_EQ(weapon.isActive(), c.stays);
         EXPECT_FALSE(weapon.isDetonated());
