@@ -15,7 +15,10 @@ set(VOIDARC_LICENSE "unchosen")
 set(VOIDARC_LICENSE_TEXT " The Voidarc developers have not chosen a licence for the game yet.")
 string(SUBSTRING "${VOIDARC_RELEASE_DATE}" 0 4 VOIDARC_COPYRIGHT_YEAR)
 
-set(VOIDARC_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/voidarc")
+# Debian keeps games apart (the executable in games/, the data in share/games/):
+# scripts/package passes -DCMAKE_INSTALL_BINDIR=games and this folder.
+set(VOIDARC_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/voidarc" CACHE STRING
+    "Where the game's data and default settings go, relative to the install prefix")
 set(VOIDARC_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/${VOIDARC_PACKAGE_NAME}")
 # The game finds its data from its own path, so a relocated install (DESTDIR, a
 # package unpacked elsewhere) still works.
@@ -24,6 +27,19 @@ file(RELATIVE_PATH VOIDARC_DATA_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}"
 target_compile_definitions(voidarc PRIVATE
   VOIDARC_VERSION="${PROJECT_VERSION}"
   VOIDARC_DATA_FROM_BINARY="${VOIDARC_DATA_FROM_BINARY}")
+
+if(IS_ABSOLUTE "${VOIDARC_INSTALL_DATADIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+  message(FATAL_ERROR "CMAKE_INSTALL_BINDIR and VOIDARC_INSTALL_DATADIR must be relative to the prefix, "
+    "so that the installed game finds its data from its own path")
+endif()
+
+# The menu entry starts the game by name from bin/, which every session's PATH
+# holds; from elsewhere (Debian's games/) by its full path.
+if(CMAKE_INSTALL_BINDIR STREQUAL "bin")
+  set(VOIDARC_DESKTOP_EXEC "voidarc")
+else()
+  set(VOIDARC_DESKTOP_EXEC "${CMAKE_INSTALL_FULL_BINDIR}/voidarc")
+endif()
 
 # The desktop's files, laid out in the build tree and installed from there.
 set(VOIDARC_DIST_DIR "${CMAKE_BINARY_DIR}/dist")
