@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -35,13 +37,20 @@ isFolder(const std::filesystem::path& path)
     return std::filesystem::is_directory(path, error);
 }
 
+bool
+hasControlCharacter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; });
+}
+
 // The value of an environment variable when it is an absolute path; empty otherwise
-// (unset, empty or relative values are to be ignored).
+// (unset, empty or relative values are to be ignored). A value with control
+// characters is ignored too: the path would go into the log's lines as it is.
 std::filesystem::path
 absolutePathVariable(const char* name)
 {
     const char* value = std::getenv(name);
-    if (value == nullptr || value[0] == '\0') {
+    if (value == nullptr || value[0] == '\0' || hasControlCharacter(value)) {
         return {};
     }
     const std::filesystem::path path(value);
@@ -63,7 +72,7 @@ homeFolder()
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr
         && found->pw_dir != nullptr) {
         const std::filesystem::path fromAccount(found->pw_dir);
-        if (fromAccount.is_absolute()) {
+        if (fromAccount.is_absolute() && !hasControlCharacter(fromAccount.string())) {
             return fromAccount.lexically_normal();
         }
     }

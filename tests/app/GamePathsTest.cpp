@@ -109,13 +109,14 @@ TEST(GamePaths, AnInstallReadsItsShareFolderAndKeepsTheRestInTheXdgFolders)
     EXPECT_EQ(paths.replaysFolder(), state / "voidarc/Replays");
 }
 
-TEST(GamePaths, OnlyAbsoluteXdgFoldersCountElseTheHomeFallbacksServe)
+TEST(GamePaths, OnlyAbsoluteXdgFoldersWithoutControlCharactersCountElseTheHomeFallbacksServe)
 {
     struct Case {
         const char* config;
         const char* state;
     };
-    for (const Case& c : {Case{nullptr, nullptr}, Case{"", ""}, Case{"relative/config", "./state"}}) {
+    for (const Case& c : {Case{nullptr, nullptr}, Case{"", ""}, Case{"relative/config", "./state"},
+                          Case{"/tmp/config\n01/01/01 00:00:00 - forged", "/tmp/state\r"}}) {
         Install install;
         const testsupport::ScopedEnvironment env{
             {"HOME", install.home().c_str()}, {"XDG_CONFIG_HOME", c.config}, {"XDG_STATE_HOME", c.state}};
