@@ -150,12 +150,6 @@ provideDefaultSettings(const std::filesystem::path& defaults, const std::filesys
 } // namespace
 
 GamePaths
-GamePaths::runnableFolder()
-{
-    return GamePaths();
-}
-
-GamePaths
 GamePaths::locate(const std::filesystem::path& executable, const std::string& dataFromExecutable)
 {
     GamePaths paths;
@@ -207,7 +201,10 @@ GamePaths::errorLogFile() const
 std::filesystem::path
 GamePaths::replaysFolder() const
 {
-    return stateFolder.empty() ? std::filesystem::path(REPLAYS_FOLDER) : stateFolder / REPLAYS_FOLDER;
+    if (!installed) {
+        return REPLAYS_FOLDER;
+    }
+    return stateFolder.empty() ? std::filesystem::path() : stateFolder / REPLAYS_FOLDER;
 }
 
 bool

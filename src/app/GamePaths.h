@@ -17,8 +17,6 @@ public:
     static constexpr const char* ERROR_LOG_FILE = "Error.log";
     static constexpr const char* REPLAYS_FOLDER = "Replays";
 
-    // Everything in the working folder.
-    static GamePaths runnableFolder();
     // The layout for this process. The working folder wins when it holds Data/;
     // otherwise an install is looked for at dataFromExecutable (e.g.
     // "../share/voidarc") relative to the folder of executable; without one the
@@ -42,7 +40,8 @@ public:
     // The error log: "Error.log" in the runnable folder, a full path in an install;
     // empty when an install has no state folder.
     std::string errorLogFile() const;
-    // The replays folder beside the log.
+    // The replays folder beside the log: "Replays" in the runnable folder, a full
+    // path in an install; empty when an install has no state folder.
     std::filesystem::path replaysFolder() const;
 
     // Gets an install ready to run; does nothing for the runnable folder. Moves into
