@@ -12,11 +12,16 @@ VOIDARC_BUILD_PACKAGES=(
   libcairo2-dev libfreetype-dev libjpeg-dev libvorbis-dev
 )
 # What the tests need on top: GoogleTest, an X server, synthesized input and screenshots,
-# and clang with its libFuzzer and sanitizer runtimes for the fuzz targets.
+# clang with its libFuzzer and sanitizer runtimes for the fuzz targets, and the
+# checkers of the installed menu entry, metainfo and manual page.
 VOIDARC_TEST_PACKAGES=(
   libgtest-dev xvfb xauth xdotool imagemagick libx11-dev
   clang libclang-rt-dev
+  desktop-file-utils appstream man-db
 )
+# What building the Debian package needs on top of the build: dpkg-shlibdeps works
+# out the package's library dependencies, and CPack finds the executables with file.
+VOIDARC_PACKAGE_PACKAGES=(dpkg-dev file)
 
 voidarc_as_root() {
   if [ "$(id -u)" -eq 0 ]; then

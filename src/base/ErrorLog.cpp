@@ -1,13 +1,15 @@
 // Appends stamped problem reports to Error.log.
 #include "base/ErrorLog.h"
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
-constexpr const char* LOG_FILE_NAME = "Error.log";
+constexpr const char* DEFAULT_LOG_FILE = "Error.log";
 // Distinct messages remembered per run; past this, new ones are written without
 // being remembered, so memory stays bounded even if every message differs.
 constexpr std::size_t REMEMBERED_MESSAGES = 4096;
@@ -28,7 +30,25 @@ remember(const std::string& message)
     }
 }
 
+struct LogTarget {
+    std::string file = DEFAULT_LOG_FILE;
+    bool toStandardError = false;
+};
+
+LogTarget&
+logTarget()
+{
+    static LogTarget target;
+    return target;
+}
+
 } // namespace
+
+void
+setErrorLogFile(std::string file, bool toStandardError)
+{
+    logTarget() = LogTarget{std::move(file), toStandardError};
+}
 
 void
 forgetLoggedErrors()
@@ -48,8 +68,12 @@ logError(std::string message)
     if (isErrorLogged(message)) {
         return;
     }
-    std::ofstream log(LOG_FILE_NAME, std::ios::out | std::ios::app);
-    if (!log) {
+    const LogTarget& target = logTarget();
+    std::ofstream log;
+    if (!target.file.empty()) {
+        log.open(target.file, std::ios::out | std::ios::app);
+    }
+    if (!log.is_open() && !target.toStandardError) {
         return;
     }
 
@@ -59,6 +83,11 @@ logError(std::string message)
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%m/%d/%y %H:%M:%S", &local);
 
+    if (!log.is_open()) {
+        std::fprintf(stderr, "%s - %s\n", stamp, message.c_str());
+        remember(message);
+        return;
+    }
     // Each call opens, writes and closes, so the line is on disk before we return.
     log << stamp << " - " << message << '\n';
     // Only a message that reached the log counts as written.

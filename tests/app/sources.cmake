@@ -1,4 +1,5 @@
 set(SOURCES
+  tests/app/GamePathsTest.cpp
   tests/app/GameTest.cpp
   tests/app/LoadingScreenTest.cpp
   tests/app/SettingsTest.cpp

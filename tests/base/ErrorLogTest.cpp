@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
+#include <string>
 
 #include "support/ScratchDir.h"
 
@@ -99,4 +101,55 @@ TEST(ErrorLog, AMessageLostToAnUnwritableLogIsWrittenOnceTheLogOpens)
     std::filesystem::remove("Error.log");
     logError("ERROR: Could not open Voidarc.ini.");
     EXPECT_EQ(dir.logMessages(), std::vector<std::string>{"ERROR: Could not open Voidarc.ini."});
+}
+
+namespace {
+
+// Points the log elsewhere for one test and back at Error.log after.
+class ScopedLogFile {
+public:
+    ScopedLogFile(const std::string& file, bool toStandardError) { setErrorLogFile(file, toStandardError); }
+    ~ScopedLogFile() { setErrorLogFile("Error.log", false); }
+    ScopedLogFile(const ScopedLogFile&) = delete;
+    ScopedLogFile& operator=(const ScopedLogFile&) = delete;
+};
+
+} // namespace
+
+TEST(ErrorLog, WritesToTheFileItIsGiven)
+{
+    testsupport::ScratchDir dir;
+    std::filesystem::create_directory("state");
+    {
+        ScopedLogFile file((dir.getPath() / "state" / "Error.log").string(), true);
+        logError("ERROR: Could not open Data/Sound/Bonk.wav.");
+    }
+    EXPECT_FALSE(std::filesystem::exists("Error.log"));
+    const std::string written = dir.read("state/Error.log");
+    EXPECT_NE(written.find(" - ERROR: Could not open Data/Sound/Bonk.wav.\n"), std::string::npos) << written;
+}
+
+TEST(ErrorLog, SendsWhatTheFileCannotTakeToStandardErrorWhenAsked)
+{
+    // A log file in a folder that is not there, and no file at all.
+    for (const char* file : {"missing/Error.log", ""}) {
+        testsupport::ScratchDir dir;
+        ScopedLogFile target(file, true);
+        testing::internal::CaptureStderr();
+        logError("ERROR: Could not create the folder /x for the log and replays.");
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::regex stamped(
+            R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d - ERROR: Could not create the folder /x for the log and replays\.\n)");
+        EXPECT_TRUE(std::regex_match(said, stamped)) << "file '" << file << "': " << said;
+        EXPECT_TRUE(std::filesystem::is_empty(dir.getPath())) << file;
+    }
+}
+
+TEST(ErrorLog, KeepsQuietOnStandardErrorUnlessAsked)
+{
+    testsupport::ScratchDir dir;
+    ScopedLogFile target("missing/Error.log", false);
+    testing::internal::CaptureStderr();
+    logError("nowhere to go");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }

@@ -109,13 +109,15 @@ e2e_x_server_state() {
 # still runs) is made again, twice at most; the failed start's log line is dropped
 # and what the X server looked like is printed. Returns once the window exists or
 # the game has ended otherwise.
+# E2E_GAME_PROGRAM and E2E_GAME_LOG name another program and its log (an installed game).
 E2E_WINDOW_GRACE_S=30
 E2E_NO_DISPLAY_LINE="ERROR: SDL failed to initialize."
 e2e_start_game() {
   local scratch="$1" attempt tries
+  local program="${E2E_GAME_PROGRAM:-./voidarc}" log="${E2E_GAME_LOG:-$1/Error.log}"
   shift
   for attempt in 1 2 3; do
-    e2e_run_clean "$scratch" ./voidarc "$@" &
+    e2e_run_clean "$scratch" "$program" "$@" &
     E2E_GAME_PID=$!
     for tries in $(seq 1 $((E2E_WINDOW_GRACE_S * 5))); do
       xdotool search --name '^Voidarc$' >/dev/null 2>&1 && return 0
@@ -130,12 +132,12 @@ e2e_start_game() {
       continue
     fi
     # The game ended before any window: only a start that found no display is retried.
-    [ "$attempt" -lt 3 ] && [ -f "$scratch/Error.log" ] \
-      && tail -n 1 "$scratch/Error.log" | grep -qF -- "$E2E_NO_DISPLAY_LINE" || return 0
+    [ "$attempt" -lt 3 ] && [ -f "$log" ] \
+      && tail -n 1 "$log" | grep -qF -- "$E2E_NO_DISPLAY_LINE" || return 0
     echo "the game found no display (start $attempt, $(e2e_x_server_state)); starting the game again" >&2
     wait "$E2E_GAME_PID" 2>/dev/null || true
-    sed -i '$d' "$scratch/Error.log"
-    [ -s "$scratch/Error.log" ] || rm -f "$scratch/Error.log"
+    sed -i '$d' "$log"
+    [ -s "$log" ] || rm -f "$log"
   done
 }
 

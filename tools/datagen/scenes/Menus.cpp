@@ -16,6 +16,7 @@
 #include "core/Fonts.h"
 #include "core/Paint.h"
 #include "scenes/FrameWriter.h"
+#include "scenes/IconArt.h"
 #include "scenes/MenuArt.h"
 #include "scenes/Sky.h"
 #include "ships/ShipArt.h"
@@ -390,16 +391,7 @@ bool
 writeIcon(const std::string& root)
 {
     Canvas canvas(ICON_SIZE_PX, ICON_SIZE_PX);
-    cairo_t* cr = canvas.cr();
-    const double c = ICON_SIZE_PX / 2.0;
-    setColour(cr, hexColour(0x040a12));
-    cairo_paint(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 3.0);
-    setColour(cr, CYAN);
-    cairo_arc(cr, c, c + 22.0, 26.0, PI * 1.5 - 0.75, PI * 1.5 + 0.75);
-    cairo_stroke(cr);
-    textCentred(cr, displayFace(), 22.0, "V", c, c + 2.0, hexColour(0xe8fbff));
+    paintIcon(canvas.cr(), ICON_SIZE_PX);
     return canvas.writeOpaqueBmp(root + "/Data/Icon/VoidarcIcon.bmp");
 }
 

@@ -2,6 +2,7 @@ set(SOURCES
   tools/datagen/scenes/Backgrounds.cpp
   tools/datagen/scenes/Countdown.cpp
   tools/datagen/scenes/HazardArt.cpp
+  tools/datagen/scenes/IconArt.cpp
   tools/datagen/scenes/Hazards.cpp
   tools/datagen/scenes/LevelArt.cpp
   tools/datagen/scenes/LevelSelect.cpp

@@ -1,0 +1,35 @@
+# The release's version, date and maintainer, read from the top entry of
+# dist/changelog (Debian's changelog format), so the package, the metainfo, the
+# manual page and `voidarc --version` all say what the changelog says.
+# Sets VOIDARC_RELEASE_VERSION, VOIDARC_RELEASE_DATE (YYYY-MM-DD) and VOIDARC_MAINTAINER.
+set(VOIDARC_CHANGELOG "${CMAKE_CURRENT_LIST_DIR}/../dist/changelog")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VOIDARC_CHANGELOG}")
+file(STRINGS "${VOIDARC_CHANGELOG}" voidarc_changelog_lines)
+
+set(VOIDARC_RELEASE_VERSION "")
+set(VOIDARC_RELEASE_DATE "")
+foreach(line IN LISTS voidarc_changelog_lines)
+  if(VOIDARC_RELEASE_VERSION STREQUAL "" AND line MATCHES "^voidarc \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\)")
+    set(VOIDARC_RELEASE_VERSION "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^ -- (.+ <[^>]+>)  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    set(VOIDARC_MAINTAINER "${CMAKE_MATCH_1}")
+    set(day "${CMAKE_MATCH_2}")
+    set(month_name "${CMAKE_MATCH_3}")
+    set(year "${CMAKE_MATCH_4}")
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(FIND months "${month_name}" month)
+    math(EXPR month "${month} + 1")
+    if(month LESS 10)
+      set(month "0${month}")
+    endif()
+    if(day LESS 10)
+      set(day "0${day}")
+    endif()
+    set(VOIDARC_RELEASE_DATE "${year}-${month}-${day}")
+    break()
+  endif()
+endforeach()
+if(VOIDARC_RELEASE_VERSION STREQUAL "" OR VOIDARC_RELEASE_DATE STREQUAL "")
+  message(FATAL_ERROR "${VOIDARC_CHANGELOG}: the top entry needs a version (voidarc (X.Y.Z) ...) "
+    "and a trailer line (' -- Name <address>  Day, DD Mon YYYY HH:MM:SS +ZZZZ')")
+endif()
