@@ -1,4 +1,5 @@
 set(SOURCES
   tests/content/ContentTableTest.cpp
   tests/content/DataTreeTest.cpp
+  tests/content/GeneratedSoundTest.cpp
 )
