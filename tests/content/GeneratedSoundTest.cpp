@@ -1,5 +1,6 @@
-// The generated music and effects as the game plays them: effects at the game's
-// volumes sit near the music without ever driving the mix to full scale.
+// The generated music and effects as the game plays them: every track's end runs
+// into its start at the same level, and effects at the game's volumes sit near
+// the music without ever driving the mix to full scale.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@ namespace {
 
 // The options screen's effects volume while sound is on.
 constexpr int EFFECTS_ON_PERCENT = 15;
+constexpr double JOIN_WINDOW_S = 0.25;
+constexpr double MAX_JOIN_JUMP_DB = 3.0;
+// Either side of the join this far under the track's own level is a fade, not music.
+constexpr double MAX_JOIN_DIP_DB = 12.0;
 // The window in which a listener hears an effect's loudness.
 constexpr double LOUDNESS_WINDOW_S = 0.4;
 // An explosion may sit this far under the music and a single effect this far over it.
@@ -63,7 +68,7 @@ public:
         return loudest / FULL_SCALE;
     }
 
-    // RMS of count frames from first.
+    // RMS of count frames from first, reading past the end round to the start as a loop plays.
     double rms(std::size_t first, std::size_t count) const
     {
         double sum = 0.0;
@@ -121,6 +126,23 @@ protected:
     int rate = 0;
     bool open = false;
 };
+
+TEST_F(GeneratedSoundTest, EveryTrackRunsFromItsEndIntoItsStartWithoutAFadeOrAJump)
+{
+    ASSERT_TRUE(open) << "the mixer is not open in 16-bit stereo";
+    for (const std::string& file : musicFiles()) {
+        const Decoded track(file);
+        ASSERT_FALSE(track.empty()) << file << ": " << Mix_GetError();
+        const std::size_t window = framesIn(JOIN_WINDOW_S);
+        const double whole = toDecibels(track.rms(0, track.frames()));
+        const double end = toDecibels(track.rms(track.frames() - window, window));
+        const double start = toDecibels(track.rms(0, window));
+        EXPECT_LE(std::fabs(start - end), MAX_JOIN_JUMP_DB)
+            << file << ": the last " << JOIN_WINDOW_S << " s play at " << end << " dBFS, the first at " << start;
+        EXPECT_GE(end, whole - MAX_JOIN_DIP_DB) << file << ": fades to " << end << " dBFS under " << whole;
+        EXPECT_GE(start, whole - MAX_JOIN_DIP_DB) << file << ": starts at " << start << " dBFS under " << whole;
+    }
+}
 
 // The mixer starts every effect asked for within one mixing period on the same
 // sample, so at worst each of its default channels peaks together with the music.
