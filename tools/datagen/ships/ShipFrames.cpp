@@ -34,8 +34,12 @@ int
 addShipFrame(FrameSet& frames, int shipIndex, int delayMs, const ShipPose& pose)
 {
     const ShipStyle& style = shipStyle(shipIndex);
-    return frames.keyed(style.frameWidth, style.frameHeight, delayMs,
-                        [&](cairo_t* cr) { drawShip(cr, shipIndex, pose); });
+    int frame = 0;
+    frames.withRim(rimColour(shipIndex), [&] {
+        frame = frames.keyed(style.frameWidth, style.frameHeight, delayMs,
+                             [&](cairo_t* cr) { drawShip(cr, shipIndex, pose); });
+    });
+    return frame;
 }
 
 int
