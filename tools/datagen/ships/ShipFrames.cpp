@@ -111,7 +111,7 @@ addBreakup(FrameSet& frames, int shipIndex, const std::vector<int>& delaysMs, do
     for (std::size_t i = 0; i < count; ++i) {
         const double t = count == 1 ? firstT : firstT + (lastT - firstT) * static_cast<double>(i) / (count - 1);
         frames.keyed(size, size, scaled(delaysMs[i], DEATH_DELAY_SCALE), [&](cairo_t* cr) {
-            drawShipBreakup(cr, shipIndex, t, 0xDEAD0000ULL + static_cast<std::uint64_t>(shipIndex));
+            drawShipBreakup(cr, shipIndex, t, size / 2.0, 0xDEAD0000ULL + static_cast<std::uint64_t>(shipIndex));
         });
     }
 }
