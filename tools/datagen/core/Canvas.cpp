@@ -149,20 +149,30 @@ Canvas::rimEdges(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     auto kept = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < w && y < h && (pixelAt(x, y) >> 24) >= KEY_COVERAGE_THRESHOLD;
     };
-    const double rimLuminance = relativeLuminance(r, g, b);
+    auto darker = [&](int x, int y) {
+        const std::uint32_t argb = pixelAt(x, y);
+        const std::uint32_t alpha = argb >> 24;
+        return relativeLuminance(unpremultiply((argb >> 16) & 0xFF, alpha), unpremultiply((argb >> 8) & 0xFF, alpha),
+                                 unpremultiply(argb & 0xFF, alpha))
+               < relativeLuminance(r, g, b);
+    };
+    auto beside = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (kept(x + dx, y + dy)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     std::vector<std::uint8_t> edge(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (!kept(x, y) || (kept(x - 1, y) && kept(x + 1, y) && kept(x, y - 1) && kept(x, y + 1))) {
-                continue;
-            }
-            const std::uint32_t argb = pixelAt(x, y);
-            const std::uint32_t alpha = argb >> 24;
-            const double luminance = relativeLuminance(unpremultiply((argb >> 16) & 0xFF, alpha),
-                                                       unpremultiply((argb >> 8) & 0xFF, alpha),
-                                                       unpremultiply(argb & 0xFF, alpha));
+            const bool onBorder = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const bool rimmed = kept(x, y) ? onBorder && darker(x, y) : beside(x, y);
             edge[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                luminance < rimLuminance ? 1 : 0;
+                rimmed ? 1 : 0;
         }
     }
     const std::uint32_t rim = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
