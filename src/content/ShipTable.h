@@ -75,7 +75,7 @@ inline constexpr std::array<ShipRow, SHIP_COUNT> SHIPS{{
     {ONSLAUGHT, "Onslaught", "Onslaught", "Data/Ships/Onslaught/Onslaught.dat", "Devastation Missiles", "Tracker",
      "Deviate Missiles", 1,
      "The Onslaught is a fortress with engines. It moves slowly, but each volley of devastation missiles can end a "
-     "duel, a tracker round calls them home, and deviate missiles sends every warhead astray.",
+     "duel, a tracker round calls them home, and deviate missiles throw every warhead astray.",
      5, 3},
     {ROGUE, "Rogue", "Rogue", "Data/Ships/Rogue/Rogue.dat", "Heavy Bolter", "Orbital Turret", "Activate War System",
      3,

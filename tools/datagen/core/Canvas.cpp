@@ -1,6 +1,7 @@
 // Cairo drawing surface and the BMP, JPEG and PNG writers of generated frames.
 #include "core/Canvas.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,21 @@ unpremultiply(std::uint32_t component, std::uint32_t alpha)
 {
     const std::uint32_t value = (component * 255 + alpha / 2) / alpha;
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
+}
+
+// Linear-light share of one sRGB channel (0-255).
+double
+linearChannel(std::uint32_t value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// How bright a colour looks: its relative luminance, 0 black to 1 white.
+double
+relativeLuminance(std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    return 0.2126 * linearChannel(r) + 0.7152 * linearChannel(g) + 0.0722 * linearChannel(b);
 }
 
 void
@@ -119,6 +135,55 @@ Canvas::clear()
     cairo_set_operator(context, CAIRO_OPERATOR_CLEAR);
     cairo_paint(context);
     cairo_restore(context);
+}
+
+void
+Canvas::rimEdges(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    auto pixelAt = [&](int x, int y) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(data + y * stride)[x];
+    };
+    auto kept = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && (pixelAt(x, y) >> 24) >= KEY_COVERAGE_THRESHOLD;
+    };
+    auto darker = [&](int x, int y) {
+        const std::uint32_t argb = pixelAt(x, y);
+        const std::uint32_t alpha = argb >> 24;
+        return relativeLuminance(unpremultiply((argb >> 16) & 0xFF, alpha), unpremultiply((argb >> 8) & 0xFF, alpha),
+                                 unpremultiply(argb & 0xFF, alpha))
+               < relativeLuminance(r, g, b);
+    };
+    auto beside = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (kept(x + dx, y + dy)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    std::vector<std::uint8_t> edge(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool onBorder = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const bool rimmed = kept(x, y) ? onBorder && darker(x, y) : beside(x, y);
+            edge[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                rimmed ? 1 : 0;
+        }
+    }
+    const std::uint32_t rim = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (edge[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] != 0) {
+                pixelAt(x, y) = rim;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(image);
 }
 
 std::vector<std::uint32_t>

@@ -48,6 +48,11 @@ public:
     std::vector<std::uint32_t> keyedPixels() const;
     // Clears the whole surface to transparent.
     void clear();
+    // Gives the drawn shape a light rim of rgb, one pixel wide, round its outside:
+    // every pixel the colour key would cut away next to one it keeps takes rgb,
+    // and where the shape meets the picture's border its own pixels there do,
+    // if darker. Turned and smoothed, the shape's edge then stays light too.
+    void rimEdges(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 private:
     int w;

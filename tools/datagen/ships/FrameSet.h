@@ -5,10 +5,12 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/AnimationFile.h"
+#include "core/Paint.h"
 
 namespace datagen {
 
@@ -23,6 +25,16 @@ public:
     int keyed(int width, int height, int delayMs, const Draw& draw, int alpha = -1);
     // An opaque frame: ".bmp" when jpeg is false, else ".jpg".
     int opaque(int width, int height, int delayMs, const Draw& draw, bool jpeg = false);
+    // Runs write with every keyed frame it adds given a light rim of the colour
+    // where its edge is darker (Canvas::rimEdges): ships, shots and mines.
+    template <typename Write>
+    void withRim(const Colour& colour, Write&& write)
+    {
+        const std::optional<Colour> outer = rim;
+        rim = colour;
+        write();
+        rim = outer;
+    }
     int repeat(int frameNumber, int delayMs) { return file.addRepeat(frameNumber, delayMs); }
 
     int count() const { return file.frameCount(); }
@@ -44,6 +56,7 @@ private:
 
     AnimationFile file;
     std::string prefix;
+    std::optional<Colour> rim;
 };
 
 } // namespace datagen

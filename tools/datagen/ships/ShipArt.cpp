@@ -17,6 +17,8 @@ constexpr std::array<double, 6> FLICKER{1.0, 0.8, 0.93, 0.74, 0.88, 0.7};
 constexpr double FLAME_LENGTH_SCALE = 1.25;
 constexpr double FLAME_WIDTH_SCALE = 1.5;
 constexpr double RAD_PER_DEG = PI / 180.0;
+// How far the rim is lifted from the engine colour toward white.
+constexpr double RIM_WHITENESS = 0.4;
 
 // In ship id order.
 const std::array<ShipStyle, content::SHIP_COUNT> STYLES{{
@@ -710,6 +712,12 @@ const ShipStyle&
 shipStyle(int shipIndex)
 {
     return STYLES[static_cast<std::size_t>(shipIndex)];
+}
+
+Colour
+rimColour(int shipIndex)
+{
+    return mix(shipStyle(shipIndex).glow, hexColour(0xffffff), RIM_WHITENESS);
 }
 
 ExplosionStyle

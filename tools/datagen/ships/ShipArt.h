@@ -33,6 +33,10 @@ struct ShipPose {
 // (it fits shipStyle(i).frameWidth x frameHeight).
 void drawShip(cairo_t* cr, int shipIndex, const ShipPose& pose = ShipPose{});
 
+// The light rim round the ship and its shots and mines, where their own colours
+// would sink into a dark backdrop: a pale tint of the ship's engine colour.
+Colour rimColour(int shipIndex);
+
 // The fire of the ship's death: ordinary flame shot through with the ship's own
 // engine colour, so that every ship goes up in a blast of its own.
 ExplosionStyle deathBlastStyle(int shipIndex);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "content/ShipTable.h"
 #include "content/frames/BladeFrames.h"
@@ -58,6 +59,15 @@ const ExplosionStyle CHAOS_BLAST{hexColour(0xfff0f0), hexColour(0xff3a5a), hexCo
                                  BlastShape::SPLATTER};
 const ExplosionStyle LIME_BLAST{hexColour(0xfbffe8), hexColour(0xbef25a), hexColour(0x1f4a6a), 8, 6,
                                 BlastShape::STARBURST};
+
+// A range of shots, mines or other things the ship launches, each frame rimmed
+// in the ship's rim colour so it reads on every backdrop.
+template <typename Write>
+void
+writeShot(FrameSet& file, int shipIndex, const FrameRange& range, const char* name, Write&& write)
+{
+    file.withRim(rimColour(shipIndex), [&] { file.writeRange(range, name, std::forward<Write>(write)); });
+}
 
 // The ship's animation file; its frame images are named after the class.
 FrameSet
@@ -142,18 +152,20 @@ writeBlade(const std::string& root, const std::string& sheets)
     file.writeRange(DEATH, "DEATH",
                     [&] { addBreakup(file, ship, {FIRST_DEATH_FRAME_MS, 150, 150, 150}, 0.12, 0.92); });
     file.writeRange(DASH_FLASH, "DASH_FLASH", [&] { addDashFlash(file, style.accent); });
-    file.writeRange(NINJASTAR, "NINJASTAR", [&] {
+    writeShot(file, ship, NINJASTAR, "NINJASTAR", [&] {
         for (int i = 0; i < NINJASTAR.count(); ++i) {
             file.keyed(20, 20, 50, [&](cairo_t* cr) { drawShuriken(cr, 9.0, i * PI / 6.0, style.hull, style.accent); });
         }
     });
-    file.writeRange(DASH_AND_RAM, "DASH_AND_RAM", [&] { addDashBlade(file, style.hull, style.accent); });
+    writeShot(file, ship, DASH_AND_RAM, "DASH_AND_RAM", [&] { addDashBlade(file, style.hull, style.accent); });
     file.beginRange(NINJASTAR_BLAST, "NINJASTAR_BLAST");
     file.writeRange(DASH_AND_RAM_BLAST, "DASH_AND_RAM_BLAST",
                     [&] { addBlast(file, DASH_AND_RAM_BLAST.count(), 28, 140, SPARK_BLAST, seedOf(ship, 1)); });
     file.endRange(NINJASTAR_BLAST, "NINJASTAR_BLAST");
-    file.writeRange(CONTRACTED, "CONTRACTED", [&] {
-        file.keyed(40, 40, IDLE_MS, [&](cairo_t* cr) { drawShip(cr, ship, posed(1.0)); });
+    file.withRim(rimColour(ship), [&] {
+        file.writeRange(CONTRACTED, "CONTRACTED", [&] {
+            file.keyed(40, 40, IDLE_MS, [&](cairo_t* cr) { drawShip(cr, ship, posed(1.0)); });
+        });
     });
     file.writeRange(DEATH_BURST_A, "DEATH_BURST_A",
                     [&] { addDeathBurst(file, ship, DEATH_BURST_A.count(), 48, 80, seedOf(ship, 2)); });
@@ -175,7 +187,7 @@ writeScimitar(const std::string& root, const std::string& sheets)
     file.writeRange(DEATH, "DEATH",
                     [&] { addBreakup(file, ship, {FIRST_DEATH_FRAME_MS, 120, 120, 120, 120}, 0.12, 0.92); });
     file.writeRange(DASH_FLASH, "DASH_FLASH", [&] { addDashFlash(file, style.hull); });
-    file.writeRange(BOLT_SHOTGUN, "BOLT_SHOTGUN", [&] {
+    writeShot(file, ship, BOLT_SHOTGUN, "BOLT_SHOTGUN", [&] {
         file.keyed(10, 8, FIXED_MS, [&](cairo_t* cr) {
             cairo_scale(cr, 1.3, 1.0);
             drawPellet(cr, 3.0, style.hull);
@@ -207,7 +219,7 @@ writeScimitar(const std::string& root, const std::string& sheets)
             strokeOutline(cr, 1.0);
         });
     });
-    file.writeRange(DASH_AND_RAM, "DASH_AND_RAM", [&] { addDashBlade(file, style.hull, hexColour(0xfff4c8)); });
+    writeShot(file, ship, DASH_AND_RAM, "DASH_AND_RAM", [&] { addDashBlade(file, style.hull, hexColour(0xfff4c8)); });
     file.beginRange(BOLT_SHOTGUN_BLAST, "BOLT_SHOTGUN_BLAST");
     file.writeRange(DASH_AND_RAM_BLAST, "DASH_AND_RAM_BLAST",
                     [&] { addBlast(file, DASH_AND_RAM_BLAST.count(), 26, 140, GOLD_BLAST, seedOf(ship, 1)); });
@@ -233,10 +245,10 @@ writeHelix(const std::string& root, const std::string& sheets)
     });
     addBars(file, ship, HEALTH_FILL, HEALTH_BAR);
     file.writeRange(DEATH, "DEATH", [&] { addBreakup(file, ship, delays(DEATH.count(), 110)); });
-    file.writeRange(LASER_BOLT, "LASER_BOLT", [&] {
+    writeShot(file, ship, LASER_BOLT, "LASER_BOLT", [&] {
         file.keyed(18, 8, FIXED_MS, [&](cairo_t* cr) { drawBolt(cr, 16.0, 5.0, style.glow); });
     });
-    file.writeRange(ICE_BEAM, "ICE_BEAM", [&] {
+    writeShot(file, ship, ICE_BEAM, "ICE_BEAM", [&] {
         for (int i = 0; i < ICE_BEAM.count(); ++i) {
             file.keyed(30, 14, 70, [&](cairo_t* cr) {
                 cairo_translate(cr, 4.0, 0.0);
@@ -290,14 +302,14 @@ writeHunterKiller(const std::string& root, const std::string& sheets)
     addBurstFrame(3);
     file.endRange(DRAIN_LEECH_BLAST, "DRAIN_LEECH_BLAST");
     file.beginRange(SPIKED_BARB_BLAST, "SPIKED_BARB_BLAST");
-    file.writeRange(SPIKED_BARB_LINK, "SPIKED_BARB_LINK", [&] {
+    writeShot(file, ship, SPIKED_BARB_LINK, "SPIKED_BARB_LINK", [&] {
         file.keyed(12, 10, FIXED_MS, [&](cairo_t* cr) { drawChainLink(cr, 10.0, style.accent); });
     });
     file.endRange(SPIKED_BARB_BLAST, "SPIKED_BARB_BLAST");
-    file.writeRange(SPIKED_BARB_HEAD, "SPIKED_BARB_HEAD", [&] {
+    writeShot(file, ship, SPIKED_BARB_HEAD, "SPIKED_BARB_HEAD", [&] {
         file.keyed(20, 16, FIXED_MS, [&](cairo_t* cr) { drawBarbHead(cr, 18.0, style.accent); });
     });
-    file.writeRange(DRAIN_LEECH, "DRAIN_LEECH", [&] {
+    writeShot(file, ship, DRAIN_LEECH, "DRAIN_LEECH", [&] {
         for (int i = 0; i < DRAIN_LEECH.count(); ++i) {
             file.keyed(20, 14, 70, [&](cairo_t* cr) {
                 drawLeech(cr, 18.0, static_cast<double>(i) / DRAIN_LEECH.count(), style.hull, style.glow);
@@ -312,7 +324,7 @@ writeHunterKiller(const std::string& root, const std::string& sheets)
         addShipFrame(file, ship, GRASP_POSE_MS, posed(0.6));
         addShipFrame(file, ship, GRASP_POSE_MS, posed(1.0));
     });
-    file.writeRange(DEATH_GRASP, "DEATH_GRASP", [&] {
+    writeShot(file, ship, DEATH_GRASP, "DEATH_GRASP", [&] {
         file.keyed(30, 30, FIXED_MS, [&](cairo_t* cr) { drawGrasp(cr, 28.0, style.accent, style.glow); });
     });
     file.writeRange(DEATH_GRASP_BLAST, "DEATH_GRASP_BLAST",
@@ -332,7 +344,7 @@ writeNightmare(const std::string& root, const std::string& sheets)
     addBars(file, ship, HEALTH_FILL, HEALTH_BAR);
     file.writeRange(DEATH, "DEATH", [&] { addBreakup(file, ship, delays(DEATH.count(), 110)); });
     // The phantom: a washed-out double of the ship trailing wisps.
-    file.writeRange(PHANTOM_PROJECTION, "PHANTOM_PROJECTION", [&] {
+    writeShot(file, ship, PHANTOM_PROJECTION, "PHANTOM_PROJECTION", [&] {
         file.keyed(60, 50, FIXED_MS, [&](cairo_t* cr) {
             for (int i = 0; i < 3; ++i) {
                 const double y = (i - 1) * 9.0;
@@ -358,7 +370,7 @@ writeNightmare(const std::string& root, const std::string& sheets)
     file.writeRange(PHANTOM_PROJECTION_BLAST, "PHANTOM_PROJECTION_BLAST", [&] {
         addBlast(file, PHANTOM_PROJECTION_BLAST.count(), 36, BLAST_MS, PHANTOM_BLAST, seedOf(ship, 1));
     });
-    file.writeRange(CHAOS_MISSILE, "CHAOS_MISSILE", [&] {
+    writeShot(file, ship, CHAOS_MISSILE, "CHAOS_MISSILE", [&] {
         for (int i = 0; i < CHAOS_MISSILE.count(); ++i) {
             file.keyed(20, 10, BLAST_MS, [&](cairo_t* cr) {
                 drawMissile(cr, 16.0, 5.0, hexColour(0x4a2a70), hexColour(0xff3b4e), style.accent, i);
@@ -382,7 +394,7 @@ writeOnslaught(const std::string& root, const std::string& sheets)
     file.endRange(DEATH, "DEATH");
     addThrust(file, ship, THRUST);
     addBars(file, ship, HEALTH_FILL, HEALTH_BAR);
-    file.writeRange(DEVASTATION_MISSILE, "DEVASTATION_MISSILE", [&] {
+    writeShot(file, ship, DEVASTATION_MISSILE, "DEVASTATION_MISSILE", [&] {
         for (int i = 0; i < DEVASTATION_MISSILE.count(); ++i) {
             file.keyed(26, 12, BLAST_MS, [&](cairo_t* cr) {
                 cairo_translate(cr, 2.0, 0.0);
@@ -395,7 +407,7 @@ writeOnslaught(const std::string& root, const std::string& sheets)
         addBlast(file, DEVASTATION_MISSILE_BLAST.count(), 56, 70, FIRE_BLAST, seedOf(ship, 1));
     });
     file.endRange(DEATH_BURST_B, "DEATH_BURST_B");
-    file.writeRange(TRACKER, "TRACKER", [&] {
+    writeShot(file, ship, TRACKER, "TRACKER", [&] {
         file.keyed(14, 14, FIXED_MS, [&](cairo_t* cr) {
             cairo_arc(cr, 0.0, 0.0, 5.5, 0.0, 2.0 * PI);
             setColour(cr, OUTLINE_COLOUR);
@@ -448,7 +460,7 @@ writeRogue(const std::string& root, const std::string& sheets)
     file.endRange(DEATH, "DEATH");
     addThrust(file, ship, THRUST);
     addBars(file, ship, HEALTH_FILL, HEALTH_BAR);
-    file.writeRange(VULCAN_GUN, "VULCAN_GUN", [&] {
+    writeShot(file, ship, VULCAN_GUN, "VULCAN_GUN", [&] {
         file.keyed(14, 6, FIXED_MS, [&](cairo_t* cr) { drawBolt(cr, 12.0, 4.0, hexColour(0xff9a2a)); });
     });
     file.beginRange(BOLT_BLAST, "BOLT_BLAST");
@@ -457,11 +469,11 @@ writeRogue(const std::string& root, const std::string& sheets)
                     [&] { addBlast(file, VULCAN_GUN_BLAST.count(), 30, BLAST_MS, FIRE_BLAST, seedOf(ship, 1)); });
     file.endRange(DEATH_BURST_A, "DEATH_BURST_A");
     file.endRange(BOLT_BLAST, "BOLT_BLAST");
-    file.writeRange(BOLT, "BOLT", [&] {
+    writeShot(file, ship, BOLT, "BOLT", [&] {
         file.keyed(14, 6, FIXED_MS, [&](cairo_t* cr) { drawBolt(cr, 12.0, 4.0, hexColour(0xd8ff4a)); });
     });
     // The turret fires from its right barrel on frames 12, 16 ... and its left on 14, 18 ...
-    file.writeRange(TURRET, "TURRET", [&] {
+    writeShot(file, ship, TURRET, "TURRET", [&] {
         for (int frame = TURRET.first; frame <= TURRET.last; ++frame) {
             const int recoil = frame % 2 != 0 ? 0 : (frame % 4 == 0 ? 1 : -1);
             const double turn = static_cast<double>(frame - TURRET.first) / TURRET.count();
@@ -519,7 +531,7 @@ writeSiege(const std::string& root, const std::string& sheets)
     file.endRange(DEATH, "DEATH");
     addThrust(file, ship, THRUST);
     addBars(file, ship, HEALTH_FILL, HEALTH_BAR);
-    file.writeRange(SIEGE_MISSILE, "SIEGE_MISSILE", [&] {
+    writeShot(file, ship, SIEGE_MISSILE, "SIEGE_MISSILE", [&] {
         for (int i = 0; i < SIEGE_MISSILE.count(); ++i) {
             file.keyed(24, 10, BLAST_MS, [&](cairo_t* cr) {
                 drawMissile(cr, 20.0, 6.0, hexColour(0x8a9098), style.accent, style.glow, i);
@@ -558,14 +570,14 @@ writeSiege(const std::string& root, const std::string& sheets)
             addShipFrame(file, ship, SIEGE_CHARGE_MS, posed(charge, charge));
         }
     });
-    file.writeRange(SPLIT_MINE_LARGE, "SPLIT_MINE_LARGE", [&] {
+    writeShot(file, ship, SPLIT_MINE_LARGE, "SPLIT_MINE_LARGE", [&] {
         for (int i = 0; i < SPLIT_MINE_LARGE.count(); ++i) {
             file.keyed(24, 24, SPLIT_MINE_BLINK_MS, [&](cairo_t* cr) {
                 drawTetraMine(cr, 10.5, hexColour(0x8a9098), hexColour(0xff4a3a), i == 0, 0.0);
             });
         }
     });
-    file.writeRange(SPLIT_MINE_SMALL, "SPLIT_MINE_SMALL", [&] {
+    writeShot(file, ship, SPLIT_MINE_SMALL, "SPLIT_MINE_SMALL", [&] {
         for (int i = 0; i < SPLIT_MINE_SMALL.count(); ++i) {
             file.keyed(14, 14, MINE_BLINK_MS, [&](cairo_t* cr) {
                 drawTetraMine(cr, 6.0, hexColour(0x8a9098), hexColour(0xff4a3a), i == 0, PI / 3.0);
@@ -686,7 +698,7 @@ writeTorch(const std::string& root, const std::string& sheets)
         }
     });
     file.beginRange(FLAME_RING_BLAST, "FLAME_RING_BLAST");
-    file.writeRange(SCREAMING_PHOENIX, "SCREAMING_PHOENIX", [&] {
+    writeShot(file, ship, SCREAMING_PHOENIX, "SCREAMING_PHOENIX", [&] {
         file.keyed(18, 12, FIXED_MS, [&](cairo_t* cr) { drawFlameTongue(cr, 16.0, 10.0, 0.4, seedOf(ship, 30)); });
     });
     file.endRange(FLAME_RING_BLAST, "FLAME_RING_BLAST");
@@ -718,12 +730,12 @@ writeValkyrie(const std::string& root, const std::string& sheets)
     file.writeRange(IDLE, "IDLE", [&] { addShipFrame(file, ship, FIRST_DEATH_FRAME_MS); });
     addBreakup(file, ship, delays(DEATH.last - IDLE.last, 150), 0.35, 0.92);
     file.endRange(DEATH, "DEATH");
-    file.writeRange(MACHINE_GUN, "MACHINE_GUN", [&] {
+    writeShot(file, ship, MACHINE_GUN, "MACHINE_GUN", [&] {
         file.keyed(12, 6, FIXED_MS, [&](cairo_t* cr) { drawBolt(cr, 10.0, 3.5, hexColour(0xffe04a)); });
     });
     file.writeRange(MACHINE_GUN_BLAST, "MACHINE_GUN_BLAST",
                     [&] { addBlast(file, MACHINE_GUN_BLAST.count(), 18, 50, SPARK_BLAST, seedOf(ship, 1)); });
-    file.writeRange(STINGER_MISSILE, "STINGER_MISSILE", [&] {
+    writeShot(file, ship, STINGER_MISSILE, "STINGER_MISSILE", [&] {
         for (int i = 0; i < STINGER_MISSILE.count(); ++i) {
             file.keyed(20, 8, BLAST_MS, [&](cairo_t* cr) {
                 drawMissile(cr, 16.0, 5.0, hexColour(0xf0f4f8), hexColour(0x2f5fa6), style.glow, i);
@@ -734,7 +746,7 @@ writeValkyrie(const std::string& root, const std::string& sheets)
     file.writeRange(STINGER_MISSILE_BLAST, "STINGER_MISSILE_BLAST",
                     [&] { addBlast(file, STINGER_MISSILE_BLAST.count(), 48, 70, FIRE_BLAST, seedOf(ship, 2)); });
     file.endRange(MINE_BLAST, "MINE_BLAST");
-    file.writeRange(MINE, "MINE", [&] {
+    writeShot(file, ship, MINE, "MINE", [&] {
         for (int i = 0; i < MINE.count(); ++i) {
             file.keyed(16, 16, MINE_BLINK_MS, [&](cairo_t* cr) {
                 cairo_rotate(cr, i * PI / 8.0);
@@ -768,7 +780,7 @@ writeDischarge(const std::string& root, const std::string& sheets)
             drawEnergyOrb(cr, 3.5 + i * 1.05, style.glow, static_cast<double>(i) / buildUp, seedOf(ship, 10 + i));
         });
     }
-    file.writeRange(ENERGY_BALL_LOOP, "ENERGY_BALL_LOOP", [&] {
+    writeShot(file, ship, ENERGY_BALL_LOOP, "ENERGY_BALL_LOOP", [&] {
         for (int i = 0; i < ENERGY_BALL_LOOP.count(); ++i) {
             file.keyed(28, 28, BLAST_MS, [&](cairo_t* cr) {
                 drawEnergyOrb(cr, 10.0 + 0.6 * std::sin(i * PI / 3.0), style.glow,
@@ -836,7 +848,7 @@ writeDischarge(const std::string& root, const std::string& sheets)
         }
         file.writeRange(CHARGE_LASER_LEVEL_1, "CHARGE_LASER_LEVEL_1", [&] { addSegment(4, thickness[3], 2.0 / 3.0); });
     });
-    file.writeRange(SEEK_BLADE, "SEEK_BLADE", [&] {
+    writeShot(file, ship, SEEK_BLADE, "SEEK_BLADE", [&] {
         for (int i = 0; i < SEEK_BLADE.count(); ++i) {
             file.keyed(22, 22, SEGMENT_MS, [&](cairo_t* cr) { drawSeekBlade(cr, 10.0, i * PI / 9.0, style.accent); });
         }

@@ -34,8 +34,12 @@ int
 addShipFrame(FrameSet& frames, int shipIndex, int delayMs, const ShipPose& pose)
 {
     const ShipStyle& style = shipStyle(shipIndex);
-    return frames.keyed(style.frameWidth, style.frameHeight, delayMs,
-                        [&](cairo_t* cr) { drawShip(cr, shipIndex, pose); });
+    int frame = 0;
+    frames.withRim(rimColour(shipIndex), [&] {
+        frame = frames.keyed(style.frameWidth, style.frameHeight, delayMs,
+                             [&](cairo_t* cr) { drawShip(cr, shipIndex, pose); });
+    });
+    return frame;
 }
 
 int
@@ -107,7 +111,7 @@ addBreakup(FrameSet& frames, int shipIndex, const std::vector<int>& delaysMs, do
     for (std::size_t i = 0; i < count; ++i) {
         const double t = count == 1 ? firstT : firstT + (lastT - firstT) * static_cast<double>(i) / (count - 1);
         frames.keyed(size, size, scaled(delaysMs[i], DEATH_DELAY_SCALE), [&](cairo_t* cr) {
-            drawShipBreakup(cr, shipIndex, t, 0xDEAD0000ULL + static_cast<std::uint64_t>(shipIndex));
+            drawShipBreakup(cr, shipIndex, t, size / 2.0, 0xDEAD0000ULL + static_cast<std::uint64_t>(shipIndex));
         });
     }
 }

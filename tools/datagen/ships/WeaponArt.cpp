@@ -31,7 +31,20 @@ namespace {
 constexpr int SHARD_COUNT = 7;
 constexpr double SHARD_REACH = 80.0;
 // The fireball at the heart of a ship's break-up.
-constexpr double BREAKUP_BLAST_RADIUS_PX = 40.0;
+constexpr double BREAKUP_BLAST_RADIUS_PX = 52.0;
+// The flash of the first moments, as a share of the reach: whole at the start, gone by FLASH_END.
+constexpr double FLASH_RADIUS_SHARE = 0.75;
+constexpr double FLASH_END = 0.3;
+// The shock ring runs from the hull out to the frame's edge over this part of the death.
+constexpr double RING_START = 0.02;
+constexpr double RING_END = 0.75;
+constexpr double RING_START_SHARE = 0.25;
+// Edge room left so the ring's stroke stays inside the frame.
+constexpr double RING_EDGE_PX = 4.0;
+constexpr int DEBRIS_COUNT = 18;
+// The fastest debris reaches the edge by DEBRIS_FLIGHT of the death; all of it is gone by DEBRIS_END.
+constexpr double DEBRIS_FLIGHT = 0.77;
+constexpr double DEBRIS_END = 0.95;
 
 void
 outlinedFill(cairo_t* cr, const Colour& colour, double outline = 1.0)
@@ -558,7 +571,7 @@ drawLightning(cairo_t* cr, double x0, double y0, double x1, double y1, double ji
 }
 
 void
-drawShipBreakup(cairo_t* cr, int shipIndex, double t, std::uint64_t seed)
+drawShipBreakup(cairo_t* cr, int shipIndex, double t, double reachPx, std::uint64_t seed)
 {
     const ShipStyle& style = shipStyle(shipIndex);
     Canvas ship(style.frameWidth, style.frameHeight);
@@ -574,13 +587,47 @@ drawShipBreakup(cairo_t* cr, int shipIndex, double t, std::uint64_t seed)
     }
     const double p = std::min(1.0, std::max(0.0, t));
     const ExplosionStyle blast = deathBlastStyle(shipIndex);
-    // The shock front in the ship's engine colour, behind the flying wreck.
-    if (p > 0.04 && p < 0.5) {
-        const double k = (p - 0.04) / 0.46;
-        cairo_arc(cr, 0.0, 0.0, BREAKUP_BLAST_RADIUS_PX * (0.5 + 1.1 * k), 0.0, 2.0 * PI);
-        setColour(cr, mix(blast.core, style.glow, 0.3 + 0.5 * k));
-        cairo_set_line_width(cr, 4.0 * (1.0 - k) + 1.0);
+    // The flash: the whole frame's heart white-hot for the first moments.
+    if (p < FLASH_END) {
+        const double fade = 1.0 - p / FLASH_END;
+        glow(cr, 0.0, 0.0, reachPx * FLASH_RADIUS_SHARE * (0.7 + 0.3 * fade), mix(blast.core, hexColour(0xffffff), 0.6),
+             fade);
+        glow(cr, 0.0, 0.0, reachPx * 0.35, hexColour(0xffffff), fade);
+    }
+    // The shock ring in the ship's engine colour, behind the flying wreck, out to the frame's edge.
+    if (p > RING_START && p < RING_END) {
+        const double k = (p - RING_START) / (RING_END - RING_START);
+        const double eased = 1.0 - (1.0 - k) * (1.0 - k);
+        const double radius = (reachPx - RING_EDGE_PX) * (RING_START_SHARE + (1.0 - RING_START_SHARE) * eased);
+        const double width = 6.0 * (1.0 - k) + 1.5;
+        cairo_arc(cr, 0.0, 0.0, radius, 0.0, 2.0 * PI);
+        setColour(cr, withAlpha(mix(blast.flame, style.glow, 0.5), 0.5 * (1.0 - k)));
+        cairo_set_line_width(cr, width * 2.2);
         cairo_stroke(cr);
+        cairo_arc(cr, 0.0, 0.0, radius, 0.0, 2.0 * PI);
+        setColour(cr, withAlpha(mix(blast.core, style.glow, 0.25 + 0.5 * k), 1.0 - 0.6 * k));
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    // Debris: glowing bits thrown out to the frame's edge, trailing sparks.
+    Random debris(seed ^ 0xDEB815ULL);
+    for (int i = 0; i < DEBRIS_COUNT && p > 0.0 && p < DEBRIS_END; ++i) {
+        const double angle = debris.range(0.0, 2.0 * PI);
+        const double speed = debris.range(0.45, 1.0);
+        const double size = debris.range(1.2, 2.6);
+        const double reach = (reachPx - RING_EDGE_PX) * speed * std::min(1.0, p / DEBRIS_FLIGHT);
+        const double x = reach * std::cos(angle);
+        const double y = reach * std::sin(angle);
+        const double tail = std::min(reach, 10.0 + 14.0 * speed);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - tail * std::cos(angle), y - tail * std::sin(angle));
+        setColour(cr, withAlpha(blast.flame, 0.8 * (1.0 - p)));
+        cairo_set_line_width(cr, size);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_arc(cr, x, y, size, 0.0, 2.0 * PI);
+        setColour(cr, mix(blast.core, blast.ember, p));
+        cairo_fill(cr);
     }
     for (int i = 0; i < SHARD_COUNT; ++i) {
         const double mid = (bounds[i] + bounds[i + 1]) / 2.0;

@@ -47,7 +47,9 @@ void drawMarker(cairo_t* cr, double size, const Colour& colour);
 void drawLightning(cairo_t* cr, double x0, double y0, double x1, double y1, double jitter, const Colour& colour,
                    double width, std::uint64_t seed);
 
-// The ship broken into tumbling burning pieces at t (0..1) of its death.
-void drawShipBreakup(cairo_t* cr, int shipIndex, double t, std::uint64_t seed);
+// The ship broken into tumbling burning pieces at t (0..1) of its death: a white
+// flash first, then a shock ring and flying debris that reach out to reachPx from
+// the centre (the frame's half size) while the wreck burns out.
+void drawShipBreakup(cairo_t* cr, int shipIndex, double t, double reachPx, std::uint64_t seed);
 
 } // namespace datagen

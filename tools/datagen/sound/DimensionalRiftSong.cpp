@@ -38,8 +38,7 @@ constexpr const char* INTRO_CHORDS = "Em9:8 Fmaj7:8";
 constexpr const char* PART_A_CHORDS = "Em9:8 Cmaj7:8 Em9:8 Fmaj7:8";
 constexpr const char* PART_B_CHORDS = "Gm9:8 Ebmaj7:8 Am9:8 B7b9:8";
 // The outro lets go early so that only echoes remain where the loop closes.
-constexpr const char* OUTRO_CHORDS = "Em9:8 Fmaj7:4";
-constexpr const char* OUTRO_DRONE = "Em9:6";
+constexpr const char* OUTRO_CHORDS = "Em9:8 Fmaj7:8";
 
 // '~' slides into a note from the one before, like a theremin.
 constexpr const char* PART_A_MELODY = "B4 - - - - - ~C5 - | ~B4 - - - G4 - - - | E5 - - - - - ~D5 - | ~B4 - - - - - . . |"
@@ -206,7 +205,7 @@ composeDimensionalRift()
     song.place(drone, PART_A, partA.bass(HELD, QUARTERS, DRONE_LOW));
     song.place(drone, PART_B, partB.bass(HELD, QUARTERS, DRONE_LOW));
     song.place(drone, PART_A_AGAIN, partA.bass(HELD, QUARTERS, DRONE_LOW));
-    song.place(drone, OUTRO, ChordProgression(OUTRO_DRONE).bass(HELD, QUARTERS, DRONE_LOW));
+    song.place(drone, OUTRO, ChordProgression(OUTRO_CHORDS).bass(HELD, QUARTERS, DRONE_LOW));
     song.sweepTone(drone, PART_B, PART_A_AGAIN, 0.0f, 1.5f);
 
     const int pad = song.addTrack("pad", std::make_unique<SubtractiveInstrument>(warpedPadPatch()),
@@ -233,7 +232,7 @@ composeDimensionalRift()
     song.place(theremin, PART_B, notes(PART_B_MELODY, EIGHTHS));
     song.place(theremin, PART_A_AGAIN, notes(PART_A_AGAIN_MELODY, EIGHTHS));
     song.place(theremin, OUTRO, notes(OUTRO_MELODY, EIGHTHS));
-    song.shapeVelocity(theremin, OUTRO, LENGTH_BARS, 0.9f, 0.5f);
+    song.shapeVelocity(theremin, OUTRO, LENGTH_BARS, 0.9f, 0.75f);
 
     const int heart = song.addTrack("heartbeat", std::make_unique<DrumInstrument>(heartbeat()),
                                     TrackMix::level(0.9f).withReverb(0.15f));
@@ -243,7 +242,7 @@ composeDimensionalRift()
     song.repeat(heart, PART_A_AGAIN, LONG_SECTION_BARS, notes(HEARTBEAT, SIXTEENTHS));
     song.repeat(heart, OUTRO, SHORT_SECTION_BARS, notes(HEARTBEAT, SIXTEENTHS));
     song.shapeVelocity(heart, INTRO + 2, PART_A, 0.4f, 0.8f);
-    song.shapeVelocity(heart, OUTRO, LENGTH_BARS, 0.8f, 0.3f);
+    song.shapeVelocity(heart, OUTRO, LENGTH_BARS, 0.8f, 0.6f);
 
     const int ticks = song.addTrack("ticks", std::make_unique<DrumInstrument>(tick()),
                                     TrackMix::level(0.4f).withPan(0.5f).withDelay(0.5f).withReverb(0.3f).withHumanise(0.3f));

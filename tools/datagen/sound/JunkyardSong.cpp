@@ -188,14 +188,13 @@ composeJunkyard()
     const ChordProgression outro(OUTRO_CHORDS);
 
     const int kick = song.addTrack("kick", std::make_unique<DrumInstrument>(hammerKick()), TrackMix::level(0.7f));
-    for (const int section : {INTRO + 1, PART_A, PART_B, PART_A_AGAIN, PART_B_AGAIN, OUTRO}) {
-        const int bars = section == INTRO + 1 ? SHORT_SECTION_BARS - 1
-                         : section == OUTRO   ? SHORT_SECTION_BARS - 1
-                                              : LONG_SECTION_BARS;
+    for (const int section : {INTRO, PART_A, PART_B, PART_A_AGAIN, PART_B_AGAIN, OUTRO}) {
+        const int bars = section == INTRO || section == OUTRO ? SHORT_SECTION_BARS : LONG_SECTION_BARS;
         song.repeat(kick, section, bars, notes(KICK, SIXTEENTHS));
     }
     song.repeat(kick, BREAK, SHORT_SECTION_BARS, notes(KICK_BREAK, SIXTEENTHS));
-    song.shapeVelocity(kick, INTRO + 1, PART_A, 0.6f, 0.9f);
+    song.shapeVelocity(kick, INTRO, PART_A, 0.7f, 0.9f);
+    song.shapeVelocity(kick, OUTRO, LENGTH_BARS, 0.9f, 0.7f);
 
     const int clap = song.addTrack("clap", std::make_unique<DrumInstrument>(handClap()),
                                    TrackMix::level(0.9f).withReverb(0.25f).withHumanise(0.1f));
@@ -206,24 +205,28 @@ composeJunkyard()
     const int hats = song.addTrack("hats", std::make_unique<DrumInstrument>(closedHat()),
                                    TrackMix::level(0.4f).withPan(0.3f).withHumanise(0.15f));
     song.repeat(hats, INTRO, LENGTH_BARS, notes(HATS, SIXTEENTHS));
-    song.shapeVelocity(hats, INTRO, INTRO + 2, 0.3f, 0.8f);
-    song.shapeVelocity(hats, OUTRO, LENGTH_BARS, 0.9f, 0.2f);
+    song.shapeVelocity(hats, INTRO, INTRO + 2, 0.6f, 0.8f);
+    song.shapeVelocity(hats, OUTRO, LENGTH_BARS, 0.9f, 0.6f);
 
     const int clank = song.addTrack("clank", std::make_unique<DrumInstrument>(clankPatch()),
                                     TrackMix::level(0.45f).withPan(-0.4f).withDelay(0.2f).withReverb(0.2f).withHumanise(0.2f));
-    song.repeat(clank, INTRO + 2, LENGTH_BARS - 2, notes(CLANK, SIXTEENTHS));
-    song.shapeVelocity(clank, OUTRO, LENGTH_BARS, 1.0f, 0.3f);
+    song.repeat(clank, INTRO, LENGTH_BARS, notes(CLANK, SIXTEENTHS));
+    song.shapeVelocity(clank, INTRO, INTRO + 2, 0.6f, 1.0f);
+    song.shapeVelocity(clank, OUTRO, LENGTH_BARS, 1.0f, 0.6f);
 
     const int piston = song.addTrack("piston", std::make_unique<DrumInstrument>(pistonPatch()),
                                      TrackMix::level(0.35f).withPan(0.15f).withHumanise(0.1f));
-    song.repeat(piston, INTRO, OUTRO, notes(PISTON, SIXTEENTHS));
-    song.shapeVelocity(piston, INTRO, INTRO + 1, 0.3f, 0.7f);
+    song.repeat(piston, INTRO, LENGTH_BARS, notes(PISTON, SIXTEENTHS));
+    song.shapeVelocity(piston, OUTRO, LENGTH_BARS, 0.7f, 0.5f);
+    song.shapeVelocity(piston, INTRO, INTRO + 1, 0.5f, 0.7f);
 
     const int toms = song.addTrack("toms", std::make_unique<DrumInstrument>(tomDrum()),
                                    TrackMix::level(0.6f).withReverb(0.2f));
-    for (const int bar : {PART_A - 1, PART_B - 1, BREAK + SHORT_SECTION_BARS - 1, PART_B_AGAIN - 1}) {
+    // The last fill runs the outro back into the intro.
+    for (const int bar : {PART_A - 1, PART_B - 1, BREAK + SHORT_SECTION_BARS - 1, PART_B_AGAIN - 1, LENGTH_BARS - 1}) {
         song.place(toms, bar, notes(TOM_FILL, SIXTEENTHS));
     }
+    song.shapeVelocity(toms, LENGTH_BARS - 1, LENGTH_BARS, 0.6f, 0.6f);
 
     const int crash = song.addTrack("crash", std::make_unique<DrumInstrument>(crashCymbal()),
                                     TrackMix::level(0.3f).withReverb(0.2f));

@@ -43,8 +43,8 @@ constexpr const char* INTRO_BASS_CHORDS = "Dm9:4 Bbmaj7:2 C:2";
 constexpr const char* VERSE_CHORDS = "Dm9:4 Bbmaj7:4 F:4 C:4 Dm9:4 Bbmaj7:4 Gm7:4 A7sus4:2 A7:2";
 constexpr const char* CHORUS_CHORDS = "Bbmaj7:4 C:4 Am7:4 Dm7:4 Gm7:4 C:4 F:4 A7:4";
 constexpr const char* BREAKDOWN_CHORDS = "Dm9:4 Bbmaj7:4 Gm9:4 A7sus4:4";
-// The outro's chords stop a bar early, leaving the bells to close the loop.
-constexpr const char* OUTRO_CHORDS = "Gm9:4 Bbmaj7:4 A7sus4:2 A7:2";
+// The outro's chords hold to the loop's end, and the A7 resolves onto the intro's D minor.
+constexpr const char* OUTRO_CHORDS = "Gm9:4 Bbmaj7:4 A7sus4:4 A7:4";
 
 // Melodies in eighth notes, one bar per group.
 constexpr const char* VERSE_MELODY = "D5 - - A4 - C5 D5 E5 | F5 - - E5 - D5 - - | . . C5 D5 C5 - A4 - | G4 - - - - - . . |"
@@ -189,8 +189,8 @@ composeLoveLikeWinter()
     song.place(pad, BREAKDOWN, breakdown.pad(PAD_LOW, 0.75f));
     song.place(pad, VERSE_AGAIN, verse.pad(PAD_LOW, 0.6f));
     song.place(pad, OUTRO, outro.pad(PAD_LOW, 0.6f));
-    song.shapeVelocity(pad, INTRO, VERSE, 0.6f, 1.0f);
-    song.shapeVelocity(pad, OUTRO, LENGTH_BARS, 1.0f, 0.7f);
+    song.shapeVelocity(pad, INTRO, VERSE, 0.85f, 1.0f);
+    song.shapeVelocity(pad, OUTRO, LENGTH_BARS, 1.0f, 0.85f);
 
     const int bells = song.addTrack("bells", std::make_unique<FmInstrument>(bellPatch()),
                                     TrackMix::level(0.8f).withPan(0.25f).withDelay(0.35f).withReverb(0.3f).withHumanise(0.08f));
@@ -242,13 +242,13 @@ composeLoveLikeWinter()
 
     const int hats = song.addTrack("hats", std::make_unique<DrumInstrument>(closedHat()),
                                    TrackMix::level(0.35f).withPan(0.3f).withReverb(0.05f).withHumanise(0.15f));
-    song.repeat(hats, INTRO + 2, 2, notes(HATS, SIXTEENTHS));
+    song.repeat(hats, INTRO, SHORT_SECTION_BARS, notes(HATS, SIXTEENTHS));
     song.repeat(hats, VERSE, LONG_SECTION_BARS, notes(HATS, SIXTEENTHS));
     song.repeat(hats, CHORUS, LONG_SECTION_BARS, notes(HATS, SIXTEENTHS));
     song.repeat(hats, VERSE_AGAIN, LONG_SECTION_BARS, notes(HATS, SIXTEENTHS));
     song.repeat(hats, OUTRO, SHORT_SECTION_BARS, notes(HATS, SIXTEENTHS));
-    song.shapeVelocity(hats, INTRO + 2, VERSE, 0.2f, 0.7f);
-    song.shapeVelocity(hats, OUTRO, LENGTH_BARS, 0.8f, 0.1f);
+    song.shapeVelocity(hats, INTRO, VERSE, 0.45f, 0.7f);
+    song.shapeVelocity(hats, OUTRO, LENGTH_BARS, 0.8f, 0.45f);
 
     const int shakers = song.addTrack("shaker", std::make_unique<DrumInstrument>(shaker()),
                                       TrackMix::level(0.3f).withPan(-0.4f).withReverb(0.1f).withHumanise(0.2f));

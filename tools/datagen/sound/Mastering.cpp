@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace datagen::sound {
 
@@ -12,6 +13,8 @@ namespace {
 constexpr double LOUDNESS_QUANTILE = 0.999;
 constexpr float SILENCE = 1e-9f;
 constexpr std::size_t HISTOGRAM_BINS = 4096;
+// Above any pair of samples, so the first sample searched always counts.
+constexpr float SILENCE_SEARCH_START = 4.0f;
 
 void
 scale(StereoBuffer& audio, float gain)
@@ -112,22 +115,21 @@ softLimit(StereoBuffer& audio, float knee, float ceiling)
 }
 
 void
-fadeLoopPoint(StereoBuffer& audio, double fadeS)
+startAtQuietestSample(StereoBuffer& audio, double searchS)
 {
-    const std::size_t fade = std::min(audio.size() / 2, secondsToSamples(fadeS));
-    for (std::size_t i = 0; i < fade; ++i) {
-        // A raised-cosine ramp: zero at the seam with a smooth shoulder.
-        const double ramp = std::sin(0.5 * PI * static_cast<double>(i) / static_cast<double>(fade));
-        const float gain = static_cast<float>(ramp * ramp);
-        const std::size_t last = audio.size() - 1 - i;
-        audio.left[i] *= gain;
-        audio.right[i] *= gain;
-        // The last sample sits one step before the seam, so it is faded as if it were at i + 1.
-        const double endRamp = std::sin(0.5 * PI * static_cast<double>(i + 1) / static_cast<double>(fade));
-        const float endGain = static_cast<float>(endRamp * endRamp);
-        audio.left[last] *= endGain;
-        audio.right[last] *= endGain;
+    const std::size_t search = std::min(audio.size(), secondsToSamples(searchS));
+    std::size_t quietest = 0;
+    float lowest = SILENCE_SEARCH_START;
+    for (std::size_t i = 0; i < search; ++i) {
+        const float level = std::fabs(audio.left[i]) + std::fabs(audio.right[i]);
+        if (level < lowest) {
+            lowest = level;
+            quietest = i;
+        }
     }
+    const auto first = static_cast<std::ptrdiff_t>(quietest);
+    std::rotate(audio.left.begin(), audio.left.begin() + first, audio.left.end());
+    std::rotate(audio.right.begin(), audio.right.begin() + first, audio.right.end());
 }
 
 } // namespace datagen::sound

@@ -17,10 +17,9 @@ void normaliseLoudness(StereoBuffer& audio, float level);
 // ceiling, which is never reached. Sample by sample, so a loop stays seamless.
 void softLimit(StereoBuffer& audio, float knee, float ceiling);
 
-// Dips a loop's level to silence right at its seam: the first samples rise from
-// zero and the last ones fall towards it over fadeS. The songs are written to
-// be quiet there, so the dip is not heard, but the track then starts without a
-// click from silence and its two ends meet at the same level.
-void fadeLoopPoint(StereoBuffer& audio, double fadeS);
+// Turns a loop round so that it starts at the quietest sample within its first
+// searchS seconds: the samples before it move to the end, so the loop plays on
+// exactly as before, but a track started from silence begins without a click.
+void startAtQuietestSample(StereoBuffer& audio, double searchS);
 
 } // namespace datagen::sound

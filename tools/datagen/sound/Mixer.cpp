@@ -2,6 +2,7 @@
 #include "sound/Mixer.h"
 
 #include "sound/AudioFormat.h"
+#include "sound/GameMix.h"
 #include "sound/Mastering.h"
 #include "sound/Prng.h"
 #include "sound/Reverb.h"
@@ -18,10 +19,11 @@ constexpr double DUCK_RELEASE_S = 0.18;
 constexpr double DUCK_LENGTH_S = 0.5;
 // By then the longest reverb tail has fallen by over 120 dB and the longest echo by over 90 dB.
 constexpr double EFFECT_WARM_UP_S = 12.0;
-constexpr double LOOP_POINT_FADE_S = 0.012;
-constexpr float LOUDNESS_LEVEL = 0.6f;
-constexpr float LIMIT_KNEE = 0.72f;
-constexpr float LIMIT_CEILING = 0.94f;
+// How far into the loop its first sample may move to find a quiet one: well under a beat.
+constexpr double QUIET_START_SEARCH_S = 0.01;
+// The level one sample in a thousand exceeds, and where limiting starts, as shares of the ceiling.
+constexpr float LOUDNESS_LEVEL = 0.64f * MUSIC_CEILING;
+constexpr float LIMIT_KNEE = 0.77f * MUSIC_CEILING;
 constexpr std::uint64_t FNV_OFFSET = 0xCBF29CE484222325ULL;
 constexpr std::uint64_t FNV_PRIME = 0x100000001B3ULL;
 
@@ -103,8 +105,8 @@ Mixer::render(const Song& song)
     addEffects(song);
     removeOffset(mix);
     normaliseLoudness(mix, LOUDNESS_LEVEL);
-    softLimit(mix, LIMIT_KNEE, LIMIT_CEILING);
-    fadeLoopPoint(mix, LOOP_POINT_FADE_S);
+    softLimit(mix, LIMIT_KNEE, MUSIC_CEILING);
+    startAtQuietestSample(mix, QUIET_START_SEARCH_S);
     return mix;
 }
 

@@ -1,6 +1,6 @@
 // The nebula track: spacious and calm with tension underneath, E flat lydian, 84 BPM.
-// Intro (4 bars) - A (8) - B (8) - A again with the melody (8) - outro (4), which
-// lets the intro's first chord return out of its own echoes.
+// Intro (4 bars) - A (8) - B (8) - A again with the melody (8) - outro (4), whose
+// last chord holds to the loop's end, so the intro's first chord rises out of it.
 #include "sound/Songs.h"
 
 #include "sound/ChordProgression.h"
@@ -39,9 +39,7 @@ constexpr int PULSE_LOW = 51;
 constexpr const char* INTRO_CHORDS = "Ebmaj9:8 Abmaj7#11:8";
 constexpr const char* PART_A_CHORDS = "Ebmaj9:8 Abmaj7#11:8 Cm9:8 Bbsus4:8";
 constexpr const char* PART_B_CHORDS = "Abmaj7:8 Fm9:8 Dbmaj7:8 Gsus4:4 G7b9:4";
-// The outro's last chord is short so its release dies away before the loop closes.
-constexpr const char* OUTRO_CHORDS = "Ebmaj9:8 Abmaj7#11:4";
-constexpr const char* OUTRO_BASS_CHORDS = "Ebmaj9:6";
+constexpr const char* OUTRO_CHORDS = "Ebmaj9:8 Abmaj7#11:8";
 
 constexpr const char* BELL_ARPEGGIO = "1 . 3 . 5 . 6 . | 5 . 3 . . . . .";
 constexpr const char* PLUCK_ARPEGGIO = "1 2 3 5 4 3 2 3";
@@ -194,8 +192,8 @@ composeNebula()
     song.place(bells, PART_A, partA.arpeggio(BELL_ARPEGGIO, EIGHTHS, BELL_LOW));
     song.place(bells, PART_B, notes(PART_B_BELLS, EIGHTHS));
     song.place(bells, OUTRO, outro.arpeggio(BELL_ARPEGGIO, EIGHTHS, BELL_LOW));
-    song.shapeVelocity(bells, INTRO, PART_A, 0.4f, 0.8f);
-    song.shapeVelocity(bells, OUTRO, LENGTH_BARS, 0.8f, 0.3f);
+    song.shapeVelocity(bells, INTRO, PART_A, 0.6f, 0.8f);
+    song.shapeVelocity(bells, OUTRO, LENGTH_BARS, 0.8f, 0.6f);
 
     const int pluck = song.addTrack("pluck", std::make_unique<PluckInstrument>(pluckPatch()),
                                     TrackMix::level(1.1f).withPan(-0.35f).withDelay(0.35f).withReverb(0.35f).withHumanise(0.12f));
@@ -208,7 +206,7 @@ composeNebula()
     song.place(bass, PART_A, partA.bass(HELD, QUARTERS, BASS_LOW));
     song.place(bass, PART_B, partB.bass(HELD, QUARTERS, BASS_LOW));
     song.place(bass, PART_A_AGAIN, partA.bass(HELD, QUARTERS, BASS_LOW));
-    song.place(bass, OUTRO, ChordProgression(OUTRO_BASS_CHORDS).bass(HELD, QUARTERS, BASS_LOW));
+    song.place(bass, OUTRO, outro.bass(HELD, QUARTERS, BASS_LOW));
 
     const int pulse = song.addTrack("pulse", std::make_unique<SubtractiveInstrument>(pulsePatch()),
                                     TrackMix::level(0.7f).withPan(0.15f).withDelay(0.25f).withReverb(0.25f));

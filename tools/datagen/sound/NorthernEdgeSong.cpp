@@ -1,6 +1,6 @@
 // The northern-edge track: cold and driving, B minor, 140 BPM.
 // Intro (4 bars) - A (8) - B (8) - half-time bridge (8) - A again (8) - B again with
-// harmony (8) - outro (4), which thins out to wind and ice before the intro returns.
+// harmony (8) - outro (4), which thins out to strings, wind and ice, as the intro begins.
 #include "sound/Songs.h"
 
 #include "sound/ChordProgression.h"
@@ -37,13 +37,11 @@ constexpr int PAD_LOW = 54;
 constexpr int ICE_LOW = 71;
 
 constexpr const char* INTRO_CHORDS = "Bm:4 G:4 D:4 A:4";
-// The strings come in under the intro's last two bars.
-constexpr const char* INTRO_STRINGS_CHORDS = "D:4 A:4";
 constexpr const char* PART_A_CHORDS = "Bm:4 G:4 D:4 A:4 Bm:4 G:4 D:4 A:4";
 constexpr const char* PART_B_CHORDS = "Em:4 G:4 Bm:4 F#:4 Em:4 G:4 Bm:4 F#:4";
 constexpr const char* BRIDGE_CHORDS = "Gmaj7:4 A:4 Bm:4 Bm:4 Gmaj7:4 A:4 F#sus4:4 F#:4";
-// The outro's chords stop a bar early, leaving wind and echoes at the loop point.
-constexpr const char* OUTRO_CHORDS = "Bm:4 G:4 D:4";
+// The outro's A leads back into the intro's B minor.
+constexpr const char* OUTRO_CHORDS = "Bm:4 G:4 D:4 A:4";
 
 constexpr const char* PART_A_MELODY = "B4 - D5 - F#5 - - E5 | D5 - - B4 - - G4 - | A4 - D5 - F#5 - A5 - | G5 - F#5 - E5 - - - |"
                                       "B4 - D5 - F#5 - - B5 | A5 - G5 - F#5 - D5 - | F#5 - - E5 - - D5 - | C#5 - - - E5 - - - |";
@@ -202,7 +200,7 @@ composeNorthernEdge()
     const int hats = song.addTrack("hats", std::make_unique<DrumInstrument>(closedHat()),
                                    TrackMix::level(0.4f).withPan(0.25f).withHumanise(0.12f));
     song.repeat(hats, PART_A, LENGTH_BARS - PART_A, notes(HATS, SIXTEENTHS));
-    song.shapeVelocity(hats, OUTRO, LENGTH_BARS, 0.9f, 0.15f);
+    song.shapeVelocity(hats, OUTRO, LENGTH_BARS, 0.9f, 0.3f);
 
     const int openHats = song.addTrack("open hats", std::make_unique<DrumInstrument>(openHat()),
                                        TrackMix::level(0.3f).withPan(-0.25f).withReverb(0.1f));
@@ -232,7 +230,7 @@ composeNorthernEdge()
     song.place(bass, OUTRO, outro.bass(DRIVING_BASS, EIGHTHS, BASS_LOW));
     song.sweepTone(bass, PART_A, PART_B, -0.4f, 0.4f);
     song.sweepTone(bass, PART_A_AGAIN, PART_B_AGAIN, -0.2f, 0.6f);
-    song.shapeVelocity(bass, OUTRO, OUTRO + 3, 1.0f, 0.5f);
+    song.shapeVelocity(bass, OUTRO, LENGTH_BARS, 1.0f, 0.3f);
 
     const int ice = song.addTrack("ice", std::make_unique<FmInstrument>(icePatch()),
                                   TrackMix::level(0.8f).withPan(-0.3f).withDelay(0.4f).withReverb(0.3f).withHumanise(0.15f));
@@ -241,14 +239,14 @@ composeNorthernEdge()
     song.place(ice, BRIDGE, bridge.arpeggio(ICE_ARPEGGIO, SIXTEENTHS, ICE_LOW));
     song.place(ice, PART_A_AGAIN, partA.arpeggio(ICE_ARPEGGIO, SIXTEENTHS, ICE_LOW));
     song.place(ice, OUTRO, outro.arpeggio(ICE_ARPEGGIO, SIXTEENTHS, ICE_LOW));
-    song.shapeVelocity(ice, INTRO, PART_A, 0.4f, 0.8f);
+    song.shapeVelocity(ice, INTRO, PART_A, 0.7f, 0.8f);
     song.shapeVelocity(ice, PART_A, PART_B, 0.6f, 0.6f);
     song.shapeVelocity(ice, PART_A_AGAIN, PART_B_AGAIN, 0.6f, 0.6f);
-    song.shapeVelocity(ice, OUTRO, LENGTH_BARS, 0.8f, 0.3f);
+    song.shapeVelocity(ice, OUTRO, LENGTH_BARS, 0.8f, 0.55f);
 
     const int strings = song.addTrack("strings", std::make_unique<SubtractiveInstrument>(stringsPatch()),
                                       TrackMix::level(0.9f).withDuck(0.5f).withReverb(0.4f));
-    song.place(strings, INTRO + 2, ChordProgression(INTRO_STRINGS_CHORDS).pad(PAD_LOW, 0.5f));
+    song.place(strings, INTRO, intro.pad(PAD_LOW, 0.5f));
     song.place(strings, PART_B, partB.pad(PAD_LOW, 0.7f));
     song.place(strings, BRIDGE, bridge.pad(PAD_LOW, 0.8f));
     song.place(strings, PART_B_AGAIN, partB.pad(PAD_LOW, 0.75f));
@@ -260,7 +258,7 @@ composeNorthernEdge()
     song.place(wind, BRIDGE, notes(WIND, EIGHTHS));
     song.place(wind, BRIDGE + SHORT_SECTION_BARS, notes(WIND, EIGHTHS));
     song.place(wind, OUTRO, notes(WIND, EIGHTHS));
-    song.shapeVelocity(wind, OUTRO, LENGTH_BARS, 0.8f, 0.4f);
+    song.shapeVelocity(wind, OUTRO, LENGTH_BARS, 0.8f, 0.6f);
 
     const int lead = song.addTrack("lead", std::make_unique<SubtractiveInstrument>(leadPatch()),
                                    TrackMix::level(0.9f).withPan(0.05f).withDelay(0.25f).withReverb(0.35f));

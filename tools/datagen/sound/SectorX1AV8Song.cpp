@@ -193,10 +193,10 @@ composeSectorX1AV8()
 
     const int hats = song.addTrack("hats", std::make_unique<DrumInstrument>(closedHat()),
                                    TrackMix::level(0.35f).withPan(0.3f).withHumanise(0.15f));
-    song.repeat(hats, INTRO + 2, BREAK - INTRO - 2, notes(HATS, SIXTEENTHS));
+    song.repeat(hats, INTRO, BREAK - INTRO, notes(HATS, SIXTEENTHS));
     song.repeat(hats, PART_A_AGAIN, LENGTH_BARS - PART_A_AGAIN, notes(HATS, SIXTEENTHS));
-    song.shapeVelocity(hats, INTRO + 2, INTRO + 6, 0.3f, 0.8f);
-    song.shapeVelocity(hats, OUTRO + 4, LENGTH_BARS, 0.8f, 0.2f);
+    song.shapeVelocity(hats, INTRO, INTRO + 6, 0.5f, 0.8f);
+    song.shapeVelocity(hats, OUTRO + 4, LENGTH_BARS, 0.8f, 0.5f);
 
     const int openHats = song.addTrack("open hats", std::make_unique<DrumInstrument>(openHat()),
                                        TrackMix::level(0.35f).withPan(-0.3f).withReverb(0.1f));
@@ -232,8 +232,8 @@ composeSectorX1AV8()
     song.sweepTone(bass, PART_A_AGAIN, PART_B_AGAIN, 0.2f, 1.2f);
     song.sweepTone(bass, PART_B_AGAIN, OUTRO, 0.8f, 1.8f);
     song.sweepTone(bass, OUTRO, LENGTH_BARS, 0.5f, -1.0f);
-    song.shapeVelocity(bass, INTRO, INTRO + 2, 0.5f, 1.0f);
-    song.shapeVelocity(bass, OUTRO + 4, LENGTH_BARS, 1.0f, 0.5f);
+    song.shapeVelocity(bass, INTRO, INTRO + 2, 0.8f, 1.0f);
+    song.shapeVelocity(bass, OUTRO + 4, LENGTH_BARS, 1.0f, 0.8f);
 
     const int stabs = song.addTrack("stabs", std::make_unique<SubtractiveInstrument>(stabPatch()),
                                     TrackMix::level(0.9f).withDuck(0.5f).withDelay(0.3f).withReverb(0.2f));

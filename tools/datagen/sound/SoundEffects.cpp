@@ -3,6 +3,7 @@
 
 #include "sound/AudioFormat.h"
 #include "sound/Filter.h"
+#include "sound/GameMix.h"
 #include "sound/Mastering.h"
 #include "sound/Oscillator.h"
 #include "sound/Prng.h"
@@ -15,9 +16,10 @@
 namespace datagen::sound {
 
 namespace {
-constexpr float PEAK_LEVEL = 0.89f;
-constexpr float LIMIT_KNEE = 0.8f;
-constexpr float LIMIT_CEILING = 0.95f;
+// Each effect is first brought past its ceiling and then bent back under it, which
+// keeps it dense and present at the low peak the game's mix allows.
+constexpr float DRIVE_LEVEL = 1.25f * EFFECT_CEILING;
+constexpr float LIMIT_KNEE = 0.7f * EFFECT_CEILING;
 constexpr double ATTACK_S = 0.0015;
 constexpr int CONTROL_INTERVAL_SAMPLES = 16;
 constexpr double END_FADE_S = 0.02;
@@ -113,8 +115,8 @@ finish(StereoBuffer& audio)
 {
     shapeEnds(audio);
     removeOffset(audio);
-    normalisePeak(audio, PEAK_LEVEL);
-    softLimit(audio, LIMIT_KNEE, LIMIT_CEILING);
+    normalisePeak(audio, DRIVE_LEVEL);
+    softLimit(audio, LIMIT_KNEE, EFFECT_CEILING);
     shapeEnds(audio);
 }
 } // namespace
