@@ -1,65 +1,76 @@
-// The game's one random-number generator.
+// The game's random streams.
 #include "base/Random.h"
-
-#include <random>
-#include <vector>
 
 namespace {
 
-constexpr std::uint32_t DEFAULT_SEED = 1;
+// The minimal standard generator: x' = 48271 x mod (2^31 - 1).
+constexpr std::uint64_t MULTIPLIER = 48271;
+constexpr std::uint64_t MODULUS = 2147483647;
+// The generator's high bits are its best; 15 of them give 0 .. 32767.
+constexpr int DROPPED_LOW_BITS = 15;
 
-std::minstd_rand&
-engine()
-{
-    static std::minstd_rand generator(DEFAULT_SEED);
-    return generator;
-}
-
-// Draws a test has asked for, handed out before the generator's own.
-std::vector<int>& scripted()
-{
-    static std::vector<int> draws;
-    return draws;
-}
+Random defaultRules;
+Random defaultLooks;
+Random* boundRules = &defaultRules;
+Random* boundLooks = &defaultLooks;
 
 } // namespace
 
 void
+Random::reseed(std::uint32_t seed)
+{
+    const std::uint32_t reduced = static_cast<std::uint32_t>(seed % MODULUS);
+    // Zero would stay zero for ever.
+    state = reduced == 0 ? 1 : reduced;
+}
+
+int
+Random::next()
+{
+    state = static_cast<std::uint32_t>(state * MULTIPLIER % MODULUS);
+    return static_cast<int>((state >> DROPPED_LOW_BITS) & static_cast<std::uint32_t>(RANDOM_MAX));
+}
+
+RandomBinding::RandomBinding(Random& rules, Random& looks)
+    : previousRules(boundRules), previousLooks(boundLooks)
+{
+    boundRules = &rules;
+    boundLooks = &looks;
+}
+
+RandomBinding::~RandomBinding()
+{
+    boundRules = previousRules;
+    boundLooks = previousLooks;
+}
+
+void
 seedRandom(std::uint32_t seed)
 {
-    engine().seed(seed);
+    defaultRules.reseed(seed);
+    defaultLooks.reseed(seed);
 }
 
 int
 randomInt()
 {
-    std::vector<int>& script = scripted();
-    if (!script.empty()) {
-        const int draw = script.front();
-        script.erase(script.begin());
-        return ((draw % (RANDOM_MAX + 1)) + RANDOM_MAX + 1) % (RANDOM_MAX + 1);
-    }
-    // The generator's high bits are its best; 15 of them give 0 .. 32767.
-    constexpr int DROPPED_LOW_BITS = 15;
-    return static_cast<int>((engine()() >> DROPPED_LOW_BITS) & static_cast<std::uint32_t>(RANDOM_MAX));
-}
-
-std::uint32_t
-randomState()
-{
-    // The next raw number a copy would give stands for the state it came from.
-    std::minstd_rand copy = engine();
-    return static_cast<std::uint32_t>(copy());
+    return boundRules->next();
 }
 
 int
 randomBelow(int n)
 {
-    return n > 0 ? randomInt() % n : 0;
+    return boundRules->below(n);
 }
 
-void
-scriptRandom(std::initializer_list<int> draws)
+int
+lookBelow(int n)
 {
-    scripted().assign(draws.begin(), draws.end());
+    return boundLooks->below(n);
+}
+
+Random&
+unboundRandom()
+{
+    return defaultRules;
 }

@@ -170,8 +170,8 @@ halfSize(const Object& object)
 
 } // namespace
 
-ComputerPilot::ComputerPilot(const ObjectManager& matchRegistry, int seat)
-    : registry(matchRegistry), slot(seat)
+ComputerPilot::ComputerPilot(const ObjectManager& matchRegistry, int seat, std::uint32_t seed)
+    : registry(matchRegistry), slot(seat), stream(seed)
 {
 }
 
@@ -203,9 +203,9 @@ ComputerPilot::rethink(float frameMs)
     if (rethinkInMs > 0.0f) {
         return;
     }
-    rethinkInMs = static_cast<float>(RETHINK_MIN_MS + randomBelow(RETHINK_SPREAD_MS));
-    rangeOffsetPx = static_cast<float>(randomBelow(2 * RANGE_JITTER_PX + 1) - RANGE_JITTER_PX);
-    sideSign = randomBelow(2) == 0 ? 1.0f : -1.0f;
+    rethinkInMs = static_cast<float>(RETHINK_MIN_MS + stream.below(RETHINK_SPREAD_MS));
+    rangeOffsetPx = static_cast<float>(stream.below(2 * RANGE_JITTER_PX + 1) - RANGE_JITTER_PX);
+    sideSign = stream.below(2) == 0 ? 1.0f : -1.0f;
 }
 
 ComputerPilot::Sight

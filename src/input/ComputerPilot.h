@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/Angles.h"
+#include "base/Random.h"
 #include "input/Pilot.h"
 #include "input/PilotMath.h"
 #include "ships/PilotHints.h"
@@ -22,7 +23,7 @@ class Ship;
 class ComputerPilot final : public Pilot {
 public:
     // Flies the ship in slot (0 or 1) of registry (not owned), against the other slot.
-    ComputerPilot(const ObjectManager& registry, int slot);
+    ComputerPilot(const ObjectManager& registry, int slot, std::uint32_t seed = Random::DEFAULT_SEED);
 
     PilotControls controls(float frameMs) override;
 
@@ -90,6 +91,8 @@ private:
 
     const ObjectManager& registry;
     int slot;
+    // The pilot's own draws, apart from the fight's.
+    Random stream;
     float rethinkInMs = 0.0f;
     float rangeOffsetPx = 0.0f;
     float sideSign = 1.0f;

@@ -18,6 +18,9 @@ constexpr float PLAYER1_START_X_SHARE = 0.75f;
 constexpr float PLAYER2_START_X_SHARE = 0.25f;
 constexpr float START_Y_SHARE = 0.5f;
 constexpr float START_X_SHARES[players::COUNT] = {PLAYER1_START_X_SHARE, PLAYER2_START_X_SHARE};
+// Streams seeded from one fight seed start apart by these.
+constexpr std::uint32_t LOOKS_SEED_SALT = 0x5BD1E995u;
+constexpr std::uint32_t PILOT_SEED_SALT = 0x27D4EB2Fu;
 
 } // namespace
 
@@ -47,6 +50,9 @@ Fight::setup(const Setup& fightChoices, const Assets& assets)
     }
     built = true;
     choices = fightChoices;
+    rules.reseed(choices.seed);
+    looks.reseed(choices.seed ^ LOOKS_SEED_SALT);
+    const RandomBinding streams(rules, looks);
 
     // Every object takes the play area from the set it is drawn from.
     for (SpriteBase* frames : {assets.shipFrames[0], assets.shipFrames[1], assets.hazardFrames}) {
@@ -86,6 +92,7 @@ Fight::step(float frameMs, const FightInput& input)
     if (!built) {
         return;
     }
+    const RandomBinding streams(rules, looks);
     if (input.pause) {
         registry.settle();
         return;
@@ -106,6 +113,7 @@ void
 Fight::wait()
 {
     if (built) {
+        const RandomBinding streams(rules, looks);
         registry.settle();
     }
 }
@@ -115,9 +123,16 @@ Fight::digest() const
 {
     StateDigest digest;
     registry.digest(digest);
-    digest.add(randomState());
+    digest.add(rules.getState());
+    digest.add(looks.getState());
     digest.add(registry.getDestroyedShip());
     return digest.value();
+}
+
+std::uint32_t
+Fight::pilotSeed(std::uint32_t fightSeed, int slot)
+{
+    return fightSeed ^ (PILOT_SEED_SALT * static_cast<std::uint32_t>(slot + 1));
 }
 
 void

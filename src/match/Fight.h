@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "base/Player.h"
+#include "base/Random.h"
 #include "match/FightInput.h"
 #include "match/ObjectManager.h"
 
@@ -30,6 +31,9 @@ public:
         std::array<int, SEATS> ships{};
         int areaWidth = 0;
         int areaHeight = 0;
+        // Seeds the fight's random streams: the same seed and the same inputs play the
+        // same fight.
+        std::uint32_t seed = Random::DEFAULT_SEED;
     };
     // What the fight's objects are drawn from and play their sounds through; not owned,
     // and they must outlive the fight. A slot's frames may be shared with the other's.
@@ -81,10 +85,17 @@ public:
     // One frame of a seat's controls on a ship (nothing for null): thrust, the turns,
     // then the three fire gates.
     static void steerShip(Ship* ship, const PilotControls& held);
+    // The seed of the computer pilot of a seat in a fight seeded fightSeed: each
+    // pilot draws from its own stream, apart from the fight's.
+    static std::uint32_t pilotSeed(std::uint32_t fightSeed, int slot);
 
 private:
     bool built = false;
     Setup choices;
+    // What the rules draw, and what only changes how the fight looks (where death
+    // bursts go off), kept apart so that looks never move the rules.
+    Random rules;
+    Random looks;
     ObjectManager registry;
     bool playStarted = false;
     bool left = false;

@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/Player.h"
+#include "base/Random.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "input/ComputerPilot.h"
@@ -20,6 +21,8 @@ namespace {
 FrameClock systemClock;
 
 constexpr float COUNTDOWN_MS = 2500.0f;
+// Two 15-bit draws make a fight's seed.
+constexpr int FIGHT_SEED_HIGH_SHIFT = 15;
 constexpr float CLOSING_MS = 4000.0f;
 // A frame this long (the first one after loading, say) does not run the countdown down.
 constexpr float LONGEST_COUNTDOWN_FRAME_MS = 500.0f;
@@ -97,6 +100,10 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     choices.ships = {ship1, ship2};
     choices.areaWidth = width;
     choices.areaHeight = height;
+    // Every fight has a seed of its own, drawn from the stream the game seeds with
+    // the calendar time at start.
+    choices.seed = static_cast<std::uint32_t>(unboundRandom().next()) << FIGHT_SEED_HIGH_SHIFT
+                   ^ static_cast<std::uint32_t>(unboundRandom().next());
     fight.setup(choices, assets);
 
     if (settings->isMusicOn()) {
@@ -113,7 +120,8 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     const PilotKind seats[PLAYER_COUNT] = {pilot1, pilot2};
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
         if (seats[slot] == PilotKind::COMPUTER) {
-            pilots[slot] = std::make_unique<ComputerPilot>(fight.getRegistry(), slot);
+            pilots[slot] = std::make_unique<ComputerPilot>(fight.getRegistry(), slot,
+                                                           Fight::pilotSeed(choices.seed, slot));
         } else {
             pilots[slot] = std::make_unique<KeyboardPilot>(input, slot);
         }

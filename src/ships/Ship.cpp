@@ -283,11 +283,11 @@ Ship::runDeathBursts()
     }
     if (Explosion* explosion = freeExplosion()) {
         const int rangeCount = std::clamp(burstRules.rangeCount, 1, DeathBurstRules::MAX_RANGES);
-        const FrameRange& range = burstRules.ranges[rangeCount > 1 ? randomBelow(rangeCount) : 0];
-        const bool goesOff = burstRules.oneChanceIn <= 1 || randomBelow(burstRules.oneChanceIn) == 0;
+        const FrameRange& range = burstRules.ranges[rangeCount > 1 ? lookBelow(rangeCount) : 0];
+        const bool goesOff = burstRules.oneChanceIn <= 1 || lookBelow(burstRules.oneChanceIn) == 0;
         const int spread = std::max(burstRules.spreadPx, 1);
-        const int offsetX = randomBelow(2 * spread) - spread;
-        const int offsetY = randomBelow(2 * spread) - spread;
+        const int offsetX = lookBelow(2 * spread) - spread;
+        const int offsetY = lookBelow(2 * spread) - spread;
         if (goesOff) {
             explosion->init(sprite.getBase(), sprite.getBackground(), sound, &explosionSound, range.first, range.last);
             explosion->follow(nullptr, nullptr);

@@ -123,14 +123,14 @@ protected:
     struct DeathBurstRules {
         static constexpr int MAX_RANGES = 3;
         FrameRange ranges[MAX_RANGES] = {};
-        // The range is picked by randomBelow(rangeCount) when there is more than one.
+        // The range is picked by lookBelow(rangeCount) when there is more than one.
         int rangeCount = 0;
         float intervalMs = 50.0f;
         // Bursts go off only while the death animation shows its first frame.
         bool onlyOnFirstDeathFrame = true;
         // Each burst lands within spreadPx of the centre on each axis.
         int spreadPx = 35;
-        // 1: every free explosion goes off; n: only a randomBelow(n) of 0 does.
+        // 1: every free explosion goes off; n: only a lookBelow(n) of 0 does.
         int oneChanceIn = 1;
     };
 

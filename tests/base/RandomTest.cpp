@@ -1,5 +1,6 @@
 // The game's random numbers: the range every draw promises, and a repeatable sequence.
 #include "base/Random.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,36 @@ TEST(Random, BelowStaysUnderItsBoundAndGivesZeroForNoChoice)
     }
     EXPECT_EQ(randomBelow(0), 0);
     EXPECT_EQ(randomBelow(-4), 0);
+}
+
+TEST(Random, AStreamSetToAnotherStreamsStateGoesOnAsItDoes)
+{
+    Random original(77);
+    for (int i = 0; i < 10; ++i) {
+        original.next();
+    }
+    Random copy(1);
+    copy.setState(original.getState());
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(copy.next(), original.next()) << "draw " << i;
+    }
+}
+
+TEST(Random, ABindingRoutesTheRulesAndTheLooksToItsStreamsUntilItEnds)
+{
+    Random rules(5);
+    Random looks(6);
+    Random rulesAlone(5);
+    Random looksAlone(6);
+    seedRandom(9);
+    const int unboundFirst = Random(9).next();
+    {
+        const RandomBinding streams(rules, looks);
+        EXPECT_EQ(randomInt(), rulesAlone.next());
+        EXPECT_EQ(lookBelow(1000), looksAlone.below(1000));
+        EXPECT_EQ(randomBelow(1000), rulesAlone.below(1000));
+    }
+    EXPECT_EQ(unboundRandom().next(), unboundFirst) << "the unbound stream was left alone";
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void
 RegistryDuel::start(std::uint32_t seed)
 {
     ASSERT_NO_FATAL_FAILURE(linkGameData(field.getScratch().getPath()));
-    seedRandom(seed);
+    fightSeed = seed;
 }
 
 void
@@ -79,6 +79,7 @@ RegistryDuel::place(content::ShipId first, content::ShipId second)
     choices.ships = {first, second};
     choices.areaWidth = SCREEN_W;
     choices.areaHeight = SCREEN_H;
+    choices.seed = fightSeed;
     Fight::Assets assets;
     assets.shipFrames = {&shipFrames[0], &shipFrames[1]};
     assets.background = field.getBackground();

@@ -63,7 +63,7 @@ public:
     // Two minutes of play; every fight ends far sooner.
     static constexpr int FRAME_LIMIT = 7500;
 
-    // Links the data into the field's scratch folder and seeds the draws.
+    // Links the data into the field's scratch folder and keeps the fight's seed.
     void start(std::uint32_t seed);
     // Builds and loads both ships.
     void place(content::ShipId first, content::ShipId second);
@@ -80,6 +80,7 @@ private:
     testsupport::PlayField field{SCREEN_W, SCREEN_H};
     std::array<SpriteBase, 2> shipFrames;
     SoundPlayer effects;
+    std::uint32_t fightSeed = 0;
     Fight arena;
     std::array<Ship*, 2> ships{};
     int frames = 0;

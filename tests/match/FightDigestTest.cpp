@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "audio/SoundPlayer.h"
-#include "base/Random.h"
 #include "base/StateDigest.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
@@ -63,6 +62,8 @@ enum class Painting { EVERY_FRAME, EVERY_OTHER_FRAME, NEVER };
 // One fight played to its end: the digest after every frame.
 struct PlayedFight {
     std::vector<std::uint64_t> digests;
+    // What every frame was stepped with.
+    std::vector<FightInput> inputs;
     int destroyed = Fight::NO_SHIP;
 
     // The digests chained, kept once a second and at the end, after the fight's header.
@@ -90,7 +91,8 @@ struct PlayedFight {
 
 // Plays one seeded computer fight on the generated data, headless.
 PlayedFight
-playFight(const FightCase& fight, Painting painting = Painting::EVERY_FRAME)
+playFight(const FightCase& fight, Painting painting = Painting::EVERY_FRAME,
+          const std::vector<FightInput>* replay = nullptr)
 {
     PlayedFight played;
     testsupport::PlayField field(AREA_W, AREA_H);
@@ -119,19 +121,26 @@ playFight(const FightCase& fight, Painting painting = Painting::EVERY_FRAME)
     assets.hazardFrames = sector.hazardFile != nullptr ? &hazardFrames : nullptr;
     assets.background = field.getBackground();
     assets.effects = &effects;
-    seedRandom(fight.seed);
+    choices.seed = fight.seed;
     Fight battle;
     EXPECT_TRUE(battle.setup(choices, assets));
-    const std::unique_ptr<ComputerPilot> pilots[2] = {std::make_unique<ComputerPilot>(battle.getRegistry(), 0),
-                                                      std::make_unique<ComputerPilot>(battle.getRegistry(), 1)};
+    const std::unique_ptr<ComputerPilot> pilots[2] = {
+        std::make_unique<ComputerPilot>(battle.getRegistry(), 0, Fight::pilotSeed(fight.seed, 0)),
+        std::make_unique<ComputerPilot>(battle.getRegistry(), 1, Fight::pilotSeed(fight.seed, 1))};
 
     for (int frame = 0; frame < FRAME_CAP && !battle.isDecided(); ++frame) {
         FightInput input;
-        if (battle.takesControls()) {
+        if (replay != nullptr) {
+            if (static_cast<std::size_t>(frame) >= replay->size()) {
+                break;
+            }
+            input = (*replay)[static_cast<std::size_t>(frame)];
+        } else if (battle.takesControls()) {
             for (int slot = 0; slot < 2; ++slot) {
                 input.seats[static_cast<std::size_t>(slot)] = pilots[slot]->controls(FRAME_MS);
             }
         }
+        played.inputs.push_back(input);
         battle.step(FRAME_MS, input);
         const bool paints = painting == Painting::EVERY_FRAME || (painting == Painting::EVERY_OTHER_FRAME && frame % 2 == 0);
         if (paints) {
@@ -219,6 +228,19 @@ TEST(FightDigest, PaintingEveryFrameEveryOtherFrameOrNeverLeavesEveryFrameAlike)
             EXPECT_EQ(firstDifferingFrame(painted, other), -1)
                 << (painting == Painting::NEVER ? "never painted" : "painted every other frame");
         }
+    }
+}
+
+TEST(FightDigest, AComputerFightsControlsReplayedWithoutPilotsGiveTheSameFrames)
+{
+    const std::vector<FightCase> fights = fightSet();
+    for (std::size_t i : {2u, 7u, 11u}) {
+        SCOPED_TRACE(testing::Message() << "fight " << i);
+        const PlayedFight flown = playFight(fights[i]);
+        ASSERT_NE(flown.destroyed, Fight::NO_SHIP) << "the fight ends";
+        const PlayedFight replayed = playFight(fights[i], Painting::NEVER, &flown.inputs);
+        EXPECT_EQ(firstDifferingFrame(flown, replayed), -1);
+        EXPECT_EQ(replayed.destroyed, flown.destroyed);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/Random.h"
 #include "obstacles/HazardField.h"
+#include "support/ScriptedRandom.h"
 
 using hazardtest::HazardField;
 using testsupport::Rgb;

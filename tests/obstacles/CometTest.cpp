@@ -9,6 +9,7 @@
 #include "base/Angles.h"
 #include "base/Random.h"
 #include "obstacles/HazardField.h"
+#include "support/ScriptedRandom.h"
 
 using hazardtest::HazardField;
 using testsupport::Rgb;

@@ -8,6 +8,7 @@
 
 #include "base/Random.h"
 #include "obstacles/HazardField.h"
+#include "support/ScriptedRandom.h"
 
 using hazardtest::FULL_HEALTH;
 using hazardtest::HazardField;

@@ -10,6 +10,7 @@
 #include "content/SectorTable.h"
 #include "match/SectorFactory.h"
 #include "obstacles/HazardField.h"
+#include "support/ScriptedRandom.h"
 
 using hazardtest::FULL_HEALTH;
 using hazardtest::HazardField;

@@ -11,6 +11,7 @@
 #include "base/Angles.h"
 #include "base/Random.h"
 #include "ships/ShipField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace shiptest;
 

@@ -14,6 +14,7 @@
 #include "weapons/ChargeLaser.h"
 #include "weapons/EnergyBall.h"
 #include "weapons/SeekBlade.h"
+#include "support/ScriptedRandom.h"
 
 using testsupport::isNear;
 using testsupport::PlayField;

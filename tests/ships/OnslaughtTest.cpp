@@ -15,6 +15,7 @@
 #include "audio/SilentWav.h"
 #include "base/Random.h"
 #include "ships/ShipField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace shiptest;
 

@@ -15,6 +15,7 @@
 #include "objects/PlayField.h"
 #include "ships/Ship.h"
 #include "weapons/Weapon.h"
+#include "support/ScriptedRandom.h"
 
 namespace shiptest {
 

@@ -10,6 +10,7 @@
 #include "base/Angles.h"
 #include "base/Random.h"
 #include "ships/ShipField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace shiptest;
 

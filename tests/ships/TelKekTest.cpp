@@ -9,6 +9,7 @@
 
 #include "base/Random.h"
 #include "ships/ShipField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace shiptest;
 

@@ -8,6 +8,7 @@
 
 #include "base/Random.h"
 #include "ships/ShipField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace shiptest;
 

@@ -16,6 +16,7 @@
 #include "weapons/ChaosMissile.h"
 #include "weapons/DevastationMissile.h"
 #include "weapons/WeaponField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace weapontest;
 

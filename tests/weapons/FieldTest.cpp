@@ -13,6 +13,7 @@
 #include "weapons/ScreamingPhoenix.h"
 #include "weapons/Turret.h"
 #include "weapons/WeaponField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace weapontest;
 

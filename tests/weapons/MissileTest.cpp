@@ -17,6 +17,7 @@
 #include "weapons/SplitMine.h"
 #include "weapons/StingerMissile.h"
 #include "weapons/WeaponField.h"
+#include "support/ScriptedRandom.h"
 
 using namespace weapontest;
 

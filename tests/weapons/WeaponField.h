@@ -15,6 +15,7 @@
 #include "objects/Object.h"
 #include "objects/PlayField.h"
 #include "weapons/Weapon.h"
+#include "support/ScriptedRandom.h"
 
 namespace weapontest {
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "ChaserPilot.h"
-#include "base/Random.h"
 #include "content/SectorTable.h"
 #include "input/ComputerPilot.h"
 #include "match/Fight.h"
@@ -13,12 +12,12 @@
 namespace {
 
 std::unique_ptr<Pilot>
-makePilot(DuelPilot kind, const ObjectManager& registry, int slot)
+makePilot(DuelPilot kind, const ObjectManager& registry, int slot, std::uint32_t fightSeed)
 {
     if (kind == DuelPilot::CHASER) {
         return std::make_unique<ChaserPilot>(registry, slot);
     }
-    return std::make_unique<ComputerPilot>(registry, slot);
+    return std::make_unique<ComputerPilot>(registry, slot, Fight::pilotSeed(fightSeed, slot));
 }
 
 } // namespace
@@ -47,13 +46,13 @@ DuelArena::framesOf(int slot, int ship)
 DuelResult
 DuelArena::fight(const DuelSetup& setup)
 {
-    seedRandom(setup.seed);
     Fight fight;
     Fight::Setup choices;
     choices.level = level;
     choices.ships = {setup.ship1, setup.ship2};
     choices.areaWidth = width;
     choices.areaHeight = height;
+    choices.seed = setup.seed;
     Fight::Assets assets;
     assets.shipFrames = {&framesOf(0, setup.ship1), &framesOf(1, setup.ship2)};
     assets.hazardFrames = content::sector(level).hazardFile != nullptr ? &hazardFrames : nullptr;
@@ -62,7 +61,8 @@ DuelArena::fight(const DuelSetup& setup)
     fight.setup(choices, assets);
 
     const ObjectManager& registry = fight.getRegistry();
-    std::unique_ptr<Pilot> pilots[2] = {makePilot(setup.pilot1, registry, 0), makePilot(setup.pilot2, registry, 1)};
+    std::unique_ptr<Pilot> pilots[2] = {makePilot(setup.pilot1, registry, 0, setup.seed),
+                                        makePilot(setup.pilot2, registry, 1, setup.seed)};
     for (int frame = 0; frame < FRAME_CAP; ++frame) {
         FightInput input;
         if (fight.takesControls()) {
