@@ -114,5 +114,6 @@ done
 
 e2e_press_to_quit Escape
 e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
-[ ! -s "$scratch/Error.log" ] || e2e_fail "the game logged problems: $(cat "$scratch/Error.log")"
+problems="$(e2e_logged_problems "$scratch/Error.log")"
+[ -z "$problems" ] || e2e_fail "the game logged problems: $problems"
 e2e_pass

@@ -120,5 +120,6 @@ e2e_wait_menus "$window" 1024 768 "$artifacts/back.png"
 e2e_reach_main_menu "$window" 768 "$artifacts/back.png"
 e2e_press_to_quit Escape
 e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
-[ ! -s "$scratch/Error.log" ] || e2e_fail "the match logged problems: $(cat "$scratch/Error.log")"
+problems="$(e2e_logged_problems "$scratch/Error.log")"
+[ -z "$problems" ] || e2e_fail "the match logged problems: $problems"
 e2e_pass

@@ -568,3 +568,11 @@ e2e_poll() {
   done
   return 1
 }
+
+# The lines of a game's Error.log that name a problem: every line but the notes of
+# an effect skipped because every mixer channel was busy, which a busy fight may
+# write by design.
+e2e_logged_problems() {
+  [ -f "$1" ] || return 0
+  grep -v ' - Failed to play sound: ' "$1" || true
+}

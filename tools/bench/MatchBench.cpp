@@ -42,6 +42,7 @@ constexpr int FIGHT_FRAMES = 3000;
 constexpr int PACED_FIGHT_FRAMES = 600;
 // Allocations are also counted from this many frames of play on, when every picture
 // a fight shows in its first seconds has been prepared.
+constexpr double MICROSECONDS_PER_MS = 1000.0;
 constexpr int WARM_UP_PLAY_FRAMES = static_cast<int>(2000.0f / FRAME_MS);
 constexpr double PERCENT = 100.0;
 constexpr int BLIT_REPEATS = 300;
@@ -273,6 +274,21 @@ backgroundBlitMs(SDL_Surface* screen, const char* file, int width, int height)
     return percentile(times, 0.5);
 }
 
+// The time one digest of the fight's whole state takes, as it stands at the end of
+// the fight (both ships' pools busy), averaged over many.
+double
+stateDigestUs(const Fight& fight)
+{
+    constexpr int DIGESTS = 2000;
+    // Written each time, so no digest can be left out.
+    volatile std::uint64_t sink = 0;
+    const SteadyClock::time_point start = SteadyClock::now();
+    for (int i = 0; i < DIGESTS; ++i) {
+        sink = fight.digest();
+    }
+    return toMs(SteadyClock::now() - start) * MICROSECONDS_PER_MS / DIGESTS;
+}
+
 bool
 runScenario(const Scenario& scenario)
 {
@@ -296,6 +312,7 @@ runScenario(const Scenario& scenario)
     std::uint64_t warmAllocations = 0;
     std::uint64_t loopRotations = 0;
     double processCpuShare = 0.0;
+    double digestUs = 0.0;
     std::vector<BenchClock::Frame> frames;
     {
         AudioManager audio;
@@ -330,6 +347,7 @@ runScenario(const Scenario& scenario)
         frames = clock.getFrames();
         blitMs = backgroundBlitMs(settings.getScreen(), content::sector(scenario.level).backgroundFile, scenario.width,
                                   scenario.height);
+        digestUs = stateDigestUs(match.getFight());
     }
     settings.shutdown();
 
@@ -370,6 +388,7 @@ runScenario(const Scenario& scenario)
     std::printf("  background blit            %9.3f ms\n", blitMs);
     std::printf("  median frame / blit        %9.2f x\n", blitMs > 0.0 ? median / blitMs : 0.0);
     std::printf("  process CPU / wall clock   %9.1f %%\n", processCpuShare * PERCENT);
+    std::printf("  state digest of the fight  %9.1f us\n", digestUs);
     return true;
 }
 
