@@ -7,7 +7,12 @@
 // A message already written in this run is not written again, so a broken file met
 // on every frame leaves one line, not one per frame. A log that cannot be opened
 // loses the message silently; the caller carries on.
-void logError(std::string message);
+void logError(const std::string& message);
+
+// Makes the later logging of message allocate nothing: its place among the messages
+// written is made now. Whatever may have to be logged in the middle of play is
+// prepared while loading.
+void prepareErrorLine(const std::string& message);
 
 // True when message was already written in this run; asking allocates nothing.
 bool isErrorLogged(const std::string& message);
