@@ -13,6 +13,7 @@
 #include <istream>
 #include <system_error>
 
+#include "app/PresentPath.h"
 #include "base/ErrorLog.h"
 
 namespace {
@@ -150,6 +151,7 @@ bool
 Settings::startPlatform()
 {
     setenv("SDL_VIDEO_WINDOW_POS", "center", 1);
+    PresentPath::chooseWindowSurface();
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         logError("ERROR: SDL failed to initialize.");

@@ -1,5 +1,6 @@
 set(SOURCES
   src/app/Game.cpp
   src/app/LoadingScreen.cpp
+  src/app/PresentPath.cpp
   src/app/Settings.cpp
 )

@@ -1,5 +1,6 @@
 set(SOURCES
   tests/app/GameTest.cpp
   tests/app/LoadingScreenTest.cpp
+  tests/app/PresentPathTest.cpp
   tests/app/SettingsTest.cpp
 )
