@@ -13,6 +13,7 @@
 #include <istream>
 #include <system_error>
 
+#include "app/DisplayLoss.h"
 #include "app/PresentPath.h"
 #include "base/ErrorLog.h"
 
@@ -162,6 +163,7 @@ Settings::startPlatform()
         logError("ERROR: SDL failed to initialize.");
         return false;
     }
+    DisplayLoss::watch();
 
     Uint32 flags = SDL_HWPALETTE;
     flags |= rendering == HARDWARE_RENDERING ? SDL_HWSURFACE | SDL_DOUBLEBUF : SDL_SWSURFACE;

@@ -1,4 +1,5 @@
 set(SOURCES
+  src/app/DisplayLoss.cpp
   src/app/Game.cpp
   src/app/LoadingScreen.cpp
   src/app/PresentPath.cpp
