@@ -201,6 +201,15 @@ BaseMenu::showing(const SpriteEntry& entry) const
     if (image == nullptr) {
         return shown;
     }
+    // Blending a picture at alpha 0 leaves the screen as it was: such a sprite (a
+    // band waiting for its turn, an entry before it fades in) need not be drawn.
+    // The sprite's alpha, else its frame's (a frame with none of its own is opaque),
+    // taken as the byte the blit uses.
+    const int frameAlpha = sprite->getBase()->getAlpha(sprite->getFrame());
+    const int alpha = sprite->getAlpha() >= 0 ? sprite->getAlpha() : frameAlpha;
+    if (alpha >= 0 && static_cast<Uint8>(alpha) == 0) {
+        return shown;
+    }
     // The part and place Sprite::drawPart takes for these numbers.
     int width = static_cast<int>(entry.width);
     int height = static_cast<int>(entry.height);
