@@ -29,6 +29,17 @@ constexpr int FIRST_PROGRESS = 0;
 constexpr int PLAYER_1 = 1;
 constexpr int PLAYER_2 = 2;
 
+// True when the window was uncovered or brought back since the last turn: it then
+// shows whatever was there before until each part is shown again. Leaves the events
+// for the screen's own input.
+bool
+windowUncovered()
+{
+    SDL_PumpEvents();
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_VIDEOEXPOSEMASK | SDL_ACTIVEEVENTMASK) > 0;
+}
+
 } // namespace
 
 Game::Game(Settings& gameSettings, AudioManager& gameAudio)
@@ -80,6 +91,8 @@ Game::run()
 void
 Game::enterMenus(MenuSet& menus)
 {
+    // A new pass's screens may lie where the last pass's did.
+    shown = nullptr;
     if (firstPass) {
         current = &menus.getSplashMenu();
         current->setState(SCREEN_SPLASH);
@@ -101,10 +114,10 @@ Game::menuTurn(MenuSet& menus, float elapsedMs)
         audio.music.play();
     }
 
+    if (windowUncovered()) {
+        current->showWhole();
+    }
     current->update(elapsedMs);
-    // The screen is not locked around drawing: blits onto a locked surface
-    // fail, as they do in the match.
-    current->clear();
     state = current->getState();
     if (state != previousState) {
         previousState = state;
@@ -113,11 +126,13 @@ Game::menuTurn(MenuSet& menus, float elapsedMs)
         // never drawn again.
         current->update(elapsedMs);
     }
-    current->draw();
-    SDL_Surface* screen = settings.getScreen();
-    if (screen != nullptr) {
-        SDL_Flip(screen);
+    if (current != shown) {
+        current->showWhole();
+        shown = current;
     }
+    // The screen is not locked around drawing: blits onto a locked surface
+    // fail, as they do in the match.
+    current->drawChanges(menuUpdates);
 }
 
 void

@@ -2,6 +2,7 @@
 // moves between screens by their codes, and the matches started from it.
 #pragma once
 
+#include "graphics/ScreenUpdates.h"
 #include "input/Pilot.h"
 
 class AudioManager;
@@ -23,7 +24,9 @@ public:
     // pass, the main menu afterwards.
     void enterMenus(MenuSet& menus);
     // One turn of the menu loop, elapsedMs after the previous turn: music, the
-    // current screen's update, a switch when its code changed, then draw and flip.
+    // current screen's update, a switch when its code changed, then the screen draws
+    // and shows what changed (the whole screen when it was just made current or the
+    // window was uncovered).
     void menuTurn(MenuSet& menus, float elapsedMs);
     // Makes the screen of a code current, gives it that code and performs its
     // hand-over calls. Quit, start the match and unknown codes keep the current screen.
@@ -43,4 +46,7 @@ private:
     int previousState;
     bool firstPass = true;
     BaseMenu* current = nullptr;
+    // The screen the window shows, when it is the current one.
+    const BaseMenu* shown = nullptr;
+    ScreenUpdates menuUpdates;
 };

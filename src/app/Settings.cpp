@@ -13,6 +13,8 @@
 #include <istream>
 #include <system_error>
 
+#include "app/DisplayLoss.h"
+#include "app/PresentPath.h"
 #include "base/ErrorLog.h"
 
 namespace {
@@ -150,6 +152,7 @@ bool
 Settings::startPlatform()
 {
     setenv("SDL_VIDEO_WINDOW_POS", "center", 1);
+    PresentPath::chooseWindowSurface();
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         logError("ERROR: SDL failed to initialize.");
@@ -160,6 +163,7 @@ Settings::startPlatform()
         logError("ERROR: SDL failed to initialize.");
         return false;
     }
+    DisplayLoss::watch();
 
     Uint32 flags = SDL_HWPALETTE;
     flags |= rendering == HARDWARE_RENDERING ? SDL_HWSURFACE | SDL_DOUBLEBUF : SDL_SWSURFACE;

@@ -22,6 +22,8 @@ Sound::load(const std::string& name)
 {
     fileName = name;
     shortageMessage = "Failed to play sound: " + fileName;
+    // Logged, if ever, in the middle of play, where nothing may allocate.
+    prepareErrorLine(shortageMessage);
     if (chunk != nullptr) {
         Mix_FreeChunk(chunk);
         chunk = nullptr;

@@ -29,11 +29,12 @@ SoundPlayer::play(Sound* sound)
     if (sound == nullptr || sound->getChunk() == nullptr) {
         return;
     }
-    // Once the shortage is in the log, a busy mixer skips the effect without asking:
-    // the mixer's refusal and the message would both allocate in the middle of play,
-    // only for the log to drop the repeated line.
+    // With every channel busy the effect is skipped without asking the mixer: its
+    // refusal would allocate (the error text) in the middle of play. The shortage
+    // line was prepared when the sound loaded, so logging it allocates nothing.
     const std::string& shortage = sound->getShortageMessage();
-    if (isErrorLogged(shortage) && isEveryChannelBusy()) {
+    if (isEveryChannelBusy()) {
+        logError(shortage);
         return;
     }
     Mix_Chunk* chunk = sound->getChunk();

@@ -169,6 +169,18 @@ Font::textHeight(const std::string& text) const
     return measure(text).height;
 }
 
+void
+Font::noteStillShown(const std::string& text, int x, int y) const
+{
+    if (textBoxLog() == nullptr) {
+        return;
+    }
+    const TextSize size = measure(text);
+    if (size.width > 0 && size.height > 0) {
+        recordTextBox(x, y, size.width, size.height, text);
+    }
+}
+
 int
 Font::lineHeight() const
 {

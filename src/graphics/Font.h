@@ -52,6 +52,9 @@ public:
     void drawSolid(const std::string& text, int x, int y);
     // Anti-aliased rendering blended onto what lies below.
     void drawBlended(const std::string& text, int x, int y);
+    // For the record of drawn texts (when one is kept): text still stands at (x, y)
+    // from an earlier frame, though it was not drawn again.
+    void noteStillShown(const std::string& text, int x, int y) const;
     int textWidth(const std::string& text) const;
     int textHeight(const std::string& text) const;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 RotationCache::RotationCache(std::size_t maxEntryCount, std::size_t budgetBytes)
     : maxEntries(std::max<std::size_t>(maxEntryCount, 1))
@@ -23,9 +24,17 @@ RotationCache::reserve(int frameCount, std::size_t largestCopyWords)
     const std::size_t everyCopyWords = keys * largestCopyWords;
     const std::size_t words = std::max(std::min(budgetWords, everyCopyWords), largestCopyWords);
     if (words != ringWords) {
-        // Left unwritten: the pages become resident only as copies fill them.
-        ring.reset(new std::uint32_t[words]);
-        ringWords = words;
+        // Left unwritten: the pages become resident only as copies fill them. Where
+        // the system will not lend that much, a smaller ring only turns more often.
+        ring.reset();
+        ringWords = 0;
+        for (std::size_t tried = words; tried >= largestCopyWords && tried > 0; tried /= 2) {
+            ring.reset(new (std::nothrow) std::uint32_t[tried]);
+            if (ring) {
+                ringWords = tried;
+                break;
+            }
+        }
     }
     clear();
 }

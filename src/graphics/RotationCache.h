@@ -16,10 +16,13 @@
 class RotationCache final {
 public:
     static constexpr int ANGLES = 360;
-    // Per set: a ship's idle and thrust frames and its shots' frames at every whole
-    // degree fit with room to spare.
-    static constexpr std::size_t DEFAULT_MAX_ENTRIES = 16384;
-    static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{32} << 20;
+    // Per set, at most this many copies in a ring of at most this many bytes, of which
+    // only the pages copies fill become resident. A three-minute scripted fight of the
+    // busiest set, Discharge's, keeps 13,059 copies in 31.4 MiB, and the set's 91
+    // frames at every angle are 32,760 copies: both bounds leave room for fights
+    // longer and more varied than that.
+    static constexpr std::size_t DEFAULT_MAX_ENTRIES = 65536;
+    static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{128} << 20;
 
     explicit RotationCache(std::size_t maxEntries = DEFAULT_MAX_ENTRIES,
                            std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);

@@ -140,7 +140,7 @@ ScreenUpdates::present()
     const auto start = std::chrono::steady_clock::now();
     if (screen != nullptr) {
         // A double-buffered screen can only be shown whole.
-        if (wholeScreen || (screen->flags & SDL_DOUBLEBUF) != 0) {
+        if (wholeScreen || (count > 0 && (screen->flags & SDL_DOUBLEBUF) != 0)) {
             SDL_Flip(screen);
         } else if (count > 0) {
             SDL_UpdateRects(screen, count, rects.data());

@@ -31,13 +31,17 @@ public:
     void startRecording(SDL_Surface* screen);
     void stopRecording();
     bool isRecording() const { return recording; }
+    // Makes screen the one that add() notes rectangles of and present() shows, without
+    // noting what is drawn: for a caller that knows itself what it changed.
+    void setScreen(SDL_Surface* target) { screen = target; }
 
     // Notes area, clipped to the screen; an area wholly off the screen is ignored.
     void add(const SDL_Rect& area);
     // The next present() shows the whole window.
     void addWholeScreen() { wholeScreen = true; }
 
-    // Shows what was noted since the last present and forgets it.
+    // Shows what was noted since the last present and forgets it; with nothing noted,
+    // shows nothing.
     void present();
     void clear();
 

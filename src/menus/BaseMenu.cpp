@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "graphics/ScreenUpdates.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBase.h"
 
@@ -24,7 +25,37 @@ constexpr int LARGE_FONT_RED = 0;
 constexpr int LARGE_FONT_GREEN = 150;
 constexpr int LARGE_FONT_BLUE = 200;
 
+SDL_Rect
+rectangle(int left, int top, int width, int height)
+{
+    return SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(std::max(width, 0)),
+                    static_cast<Uint16>(std::max(height, 0))};
+}
+
+bool
+sameRectangle(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool
+overlaps(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 } // namespace
+
+bool
+BaseMenu::ShownSprite::operator==(const ShownSprite& other) const
+{
+    if (drawn != other.drawn) {
+        return false;
+    }
+    return !drawn
+        || (sameRectangle(area, other.area) && image == other.image && srcX == other.srcX && srcY == other.srcY
+            && alpha == other.alpha);
+}
 
 std::vector<std::string>
 BaseMenu::wrapText(const std::string& text, int lineWidth, int lineCount)
@@ -76,6 +107,10 @@ BaseMenu::load(SDL_Surface* mainScreen)
     screen = mainScreen;
     sprites.assign(static_cast<std::size_t>(spriteCount), SpriteEntry{});
     texts.assign(static_cast<std::size_t>(textCount), TextEntry{});
+    shownSprites.assign(static_cast<std::size_t>(spriteCount), ShownSprite{});
+    shownTexts.assign(static_cast<std::size_t>(textCount), ShownText{});
+    labelsRedrawn.assign(static_cast<std::size_t>(textCount), false);
+    wholeNext = true;
 
     smallFont.open(screen, SMALL_FONT_FILE, SMALL_FONT_POINTS, SMALL_FONT_LINE_PX);
     mediumFont.open(screen, MEDIUM_FONT_FILE, MEDIUM_FONT_POINTS, MEDIUM_FONT_LINE_PX);
@@ -97,16 +132,21 @@ BaseMenu::draw()
         }
     }
     for (const TextEntry& entry : texts) {
-        if (!entry.visible) {
-            continue;
+        if (entry.visible) {
+            drawLabel(entry);
         }
-        const int x = static_cast<int>(entry.x);
-        const int y = static_cast<int>(entry.y);
-        if (entry.font == LARGE_FONT || entry.font == MEDIUM_FONT) {
-            fontOf(entry.font).drawBlended(entry.text, x, y);
-        } else {
-            smallFont.drawSolid(entry.text, x, y);
-        }
+    }
+}
+
+void
+BaseMenu::drawLabel(const TextEntry& entry)
+{
+    const int x = static_cast<int>(entry.x);
+    const int y = static_cast<int>(entry.y);
+    if (entry.font == LARGE_FONT || entry.font == MEDIUM_FONT) {
+        fontOf(entry.font).drawBlended(entry.text, x, y);
+    } else {
+        smallFont.drawSolid(entry.text, x, y);
     }
 }
 
@@ -116,6 +156,145 @@ BaseMenu::clear()
     if (screen != nullptr) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     }
+}
+
+void
+BaseMenu::drawChanges(ScreenUpdates& updates)
+{
+    if (screen == nullptr) {
+        return;
+    }
+    updates.setScreen(screen);
+    noteChanges(updates);
+    if (wholeNext) {
+        updates.addWholeScreen();
+        wholeNext = false;
+    }
+    if (updates.isWholeScreen()) {
+        clear();
+        draw();
+    } else {
+        std::fill(labelsRedrawn.begin(), labelsRedrawn.end(), false);
+        for (int area = 0; area < updates.getCount(); ++area) {
+            drawWithin(updates.getRect(area));
+        }
+        // The record of drawn texts lists every label a frame shows, drawn again or not.
+        for (std::size_t entry = 0; entry < texts.size(); ++entry) {
+            const TextEntry& label = texts[entry];
+            if (label.visible && !labelsRedrawn[entry]) {
+                fontOf(label.font).noteStillShown(label.text, static_cast<int>(label.x), static_cast<int>(label.y));
+            }
+        }
+    }
+    updates.present();
+}
+
+BaseMenu::ShownSprite
+BaseMenu::showing(const SpriteEntry& entry) const
+{
+    ShownSprite shown;
+    const Sprite* sprite = entry.sprite;
+    if (sprite == nullptr || sprite->isFinished()) {
+        return shown;
+    }
+    SDL_Surface* image = sprite->getFrameImage(sprite->getFrame());
+    if (image == nullptr) {
+        return shown;
+    }
+    // Blending a picture at alpha 0 leaves the screen as it was: such a sprite (a
+    // band waiting for its turn, an entry before it fades in) need not be drawn.
+    // The sprite's alpha, else its frame's (a frame with none of its own is opaque),
+    // taken as the byte the blit uses.
+    const int frameAlpha = sprite->getBase()->getAlpha(sprite->getFrame());
+    const int alpha = sprite->getAlpha() >= 0 ? sprite->getAlpha() : frameAlpha;
+    if (alpha >= 0 && static_cast<Uint8>(alpha) == 0) {
+        return shown;
+    }
+    // The part and place Sprite::drawPart takes for these numbers.
+    int width = static_cast<int>(entry.width);
+    int height = static_cast<int>(entry.height);
+    if (width < 0 || width > image->w) {
+        width = image->w;
+    }
+    if (height < 0 || height > image->h) {
+        height = image->h;
+    }
+    shown.drawn = true;
+    shown.area = rectangle(static_cast<int>(entry.x) - width / 2, static_cast<int>(entry.y) - height / 2, width, height);
+    shown.image = image;
+    shown.srcX = static_cast<int>(entry.srcX);
+    shown.srcY = static_cast<int>(entry.srcY);
+    shown.alpha = sprite->getAlpha();
+    return shown;
+}
+
+void
+BaseMenu::noteChanges(ScreenUpdates& updates)
+{
+    for (std::size_t entry = 0; entry < sprites.size(); ++entry) {
+        const ShownSprite now = showing(sprites[entry]);
+        ShownSprite& before = shownSprites[entry];
+        if (now == before) {
+            continue;
+        }
+        if (before.drawn) {
+            updates.add(before.area);
+        }
+        if (now.drawn) {
+            updates.add(now.area);
+        }
+        before = now;
+    }
+    for (std::size_t entry = 0; entry < texts.size(); ++entry) {
+        const TextEntry& label = texts[entry];
+        ShownText& before = shownTexts[entry];
+        const bool sameText = before.drawn && label.visible && before.font == label.font && before.text == label.text;
+        SDL_Rect area = before.area;
+        if (label.visible && !sameText) {
+            const Font& font = fontOf(label.font);
+            area = rectangle(0, 0, font.textWidth(label.text), font.textHeight(label.text));
+        }
+        area.x = static_cast<Sint16>(static_cast<int>(label.x));
+        area.y = static_cast<Sint16>(static_cast<int>(label.y));
+        if (before.drawn == label.visible && (!label.visible || (sameText && sameRectangle(area, before.area)))) {
+            continue;
+        }
+        if (before.drawn) {
+            updates.add(before.area);
+        }
+        if (label.visible) {
+            updates.add(area);
+        }
+        before.drawn = label.visible;
+        before.area = area;
+        if (!sameText) {
+            before.text = label.text;
+            before.font = label.font;
+        }
+    }
+}
+
+void
+BaseMenu::drawWithin(const SDL_Rect& area)
+{
+    SDL_Rect clip = area;
+    SDL_SetClipRect(screen, &clip);
+    SDL_FillRect(screen, &clip, SDL_MapRGB(screen->format, 0, 0, 0));
+    for (std::size_t entry = 0; entry < sprites.size(); ++entry) {
+        const SpriteEntry& part = sprites[entry];
+        if (shownSprites[entry].drawn && overlaps(shownSprites[entry].area, area)) {
+            part.sprite->drawPart(static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.srcX),
+                                  static_cast<int>(part.srcY), static_cast<int>(part.width),
+                                  static_cast<int>(part.height));
+        }
+    }
+    for (std::size_t entry = 0; entry < texts.size(); ++entry) {
+        if (shownTexts[entry].drawn && overlaps(shownTexts[entry].area, area)) {
+            drawLabel(texts[entry]);
+            labelsRedrawn[entry] = true;
+        }
+    }
+    SDL_SetClipRect(screen, nullptr);
 }
 
 const BaseMenu::SpriteEntry&

@@ -11,6 +11,7 @@
 #include "graphics/Font.h"
 #include "input/Input.h"
 
+class ScreenUpdates;
 class Sprite;
 class SpriteBase;
 
@@ -69,6 +70,15 @@ public:
     void draw();
     // Fills the whole screen with black.
     void clear();
+    // Draws this turn's picture and shows it, as clear() and draw() would, but only
+    // where an entry changed since the last call: the area it covered then and the
+    // area it covers now are cleared and drawn again with every entry over them, and
+    // only those are shown. Shows nothing when nothing changed; draws and shows the
+    // whole screen on the first call after load() or showWhole().
+    void drawChanges(ScreenUpdates& updates);
+    // The next drawChanges() draws and shows the whole screen: the screen was just
+    // made current, or the window was uncovered.
+    void showWhole() { wholeNext = true; }
     int getState() const { return state; }
     void setState(int code) { state = code; }
 
@@ -113,8 +123,32 @@ protected:
     int getScreenHeight() const;
 
 private:
+    // What a sprite entry put on the screen: nothing, or its picture's part at a place.
+    struct ShownSprite {
+        bool drawn = false;
+        SDL_Rect area{0, 0, 0, 0};
+        SDL_Surface* image = nullptr;
+        int srcX = 0;
+        int srcY = 0;
+        int alpha = 0;
+        bool operator==(const ShownSprite& other) const;
+    };
+    // What a label put on the screen: nothing, or its text in its font at a place.
+    struct ShownText {
+        bool drawn = false;
+        SDL_Rect area{0, 0, 0, 0};
+        std::string text;
+        std::int32_t font = SMALL_FONT;
+    };
+
     Font& fontOf(int font);
     const Font& fontOf(int font) const;
+    ShownSprite showing(const SpriteEntry& entry) const;
+    // Notes in updates the areas of entries that changed and keeps what they show now.
+    void noteChanges(ScreenUpdates& updates);
+    // Clears area to black and draws every entry that reaches into it, clipped to it.
+    void drawWithin(const SDL_Rect& area);
+    void drawLabel(const TextEntry& entry);
 
     std::vector<SpriteEntry> sprites;
     std::int32_t spriteCount;
@@ -126,4 +160,10 @@ private:
     Font largeFont;
     std::vector<TextEntry> texts;
     std::int32_t textCount;
+    // What each entry showed at the last drawChanges().
+    std::vector<ShownSprite> shownSprites;
+    std::vector<ShownText> shownTexts;
+    // The labels drawn again in this call of drawChanges().
+    std::vector<bool> labelsRedrawn;
+    bool wholeNext = true;
 };

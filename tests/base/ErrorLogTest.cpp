@@ -153,3 +153,19 @@ TEST(ErrorLog, KeepsQuietOnStandardErrorUnlessAsked)
     logError("nowhere to go");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
+
+TEST(ErrorLog, APreparedMessageIsWrittenOnlyWhenLoggedAndThenOnce)
+{
+    testsupport::ScratchDir dir;
+    const std::string shortage = "Failed to play sound: Data/Sound/Bonk.wav";
+    prepareErrorLine(shortage);
+    EXPECT_FALSE(isErrorLogged(shortage));
+    EXPECT_FALSE(std::filesystem::exists(dir.getPath() / "Error.log"));
+
+    logError(shortage);
+    logError(shortage);
+    prepareErrorLine(shortage);
+    logError(shortage);
+    EXPECT_TRUE(isErrorLogged(shortage));
+    EXPECT_EQ(dir.logMessages(), std::vector<std::string>{shortage});
+}

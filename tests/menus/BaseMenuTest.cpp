@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ScreenUpdates.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBase.h"
 #include "menus/MenuTestKit.h"
@@ -17,6 +18,7 @@ using testsupport::Rgb;
 namespace {
 
 constexpr Rgb RED{200, 0, 0};
+constexpr Rgb BLUE{0, 0, 200};
 constexpr Rgb BLACK{0, 0, 0};
 constexpr Rgb WHITE{255, 255, 255};
 
@@ -44,6 +46,7 @@ public:
         }
     }
 
+    using BaseMenu::setFixedFrame;
     using BaseMenu::setLabel;
     using BaseMenu::spriteEntry;
     using BaseMenu::textEntry;
@@ -245,4 +248,92 @@ TEST_F(BaseMenuTest, HiddenLabelsAreNotDrawn)
     menu.draw();
     EXPECT_FALSE(menutest::litExtent(screen, 0, 0, 199, 40).isEmpty());
     EXPECT_TRUE(menutest::litExtent(screen, 0, 55, 199, 119).isEmpty());
+}
+
+namespace {
+
+std::vector<Rgb>
+everyPixel(const MenuScreen& screen)
+{
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < screen.get()->h; ++y) {
+        for (int x = 0; x < screen.get()->w; ++x) {
+            pixels.push_back(screen.pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+// One change to a screen's tables between two turns.
+struct TableChange {
+    const char* name;
+    void (*apply)(ProbeMenu& menu);
+};
+
+const TableChange TABLE_CHANGES[] = {
+    {"sprite moved", [](ProbeMenu& menu) { menu.spriteEntry(0).x += 23.0f; }},
+    {"sprite's frame changed", [](ProbeMenu& menu) { menu.setFixedFrame(0, 2); }},
+    {"sprite's part scrolled", [](ProbeMenu& menu) { menu.spriteEntry(0).srcX += 3.0f; }},
+    {"label's text changed", [](ProbeMenu& menu) { menu.textEntry(0).text = "Longer words"; }},
+    {"label moved over the sprite", [](ProbeMenu& menu) { menu.textEntry(1).y = 38.0f; }},
+    {"label hidden", [](ProbeMenu& menu) { menu.textEntry(0).visible = false; }},
+    {"label shown again", [](ProbeMenu& menu) { menu.textEntry(0).visible = true; }},
+    {"sprite moved partly off the screen", [](ProbeMenu& menu) { menu.spriteEntry(0).x = 195.0f; }},
+};
+
+} // namespace
+
+TEST_F(BaseMenuTest, DrawingOnlyWhatChangedLeavesWhatAFullRedrawDraws)
+{
+    if (!menutest::installFonts()) {
+        GTEST_SKIP() << "no TrueType face to draw with";
+    }
+    menutest::writeAnimation("Probe.dat", 2, {{1, 20, 10, RED}, {2, 12, 14, BLUE}});
+    ProbeMenu menu(1, 2);
+    menu.load(screen.get());
+    menu.spriteEntry(0).x = 50.0f;
+    menu.spriteEntry(0).y = 40.0f;
+    menu.setLabel(0, "Words", 10.0f, 80.0f);
+    menu.setLabel(1, "Medium", 100.0f, 10.0f, BaseMenu::MEDIUM_FONT);
+    ScreenUpdates updates;
+    menu.drawChanges(updates);
+
+    for (const TableChange& change : TABLE_CHANGES) {
+        SCOPED_TRACE(change.name);
+        change.apply(menu);
+        menu.drawChanges(updates);
+        const std::vector<Rgb> changed = everyPixel(screen);
+        menu.clear();
+        menu.draw();
+        EXPECT_TRUE(changed == everyPixel(screen));
+    }
+}
+
+TEST_F(BaseMenuTest, RedrawsOnlyTheAreasOfChangedEntriesUntilAskedForTheWholeScreen)
+{
+    menutest::writeAnimation("Probe.dat", 1, {{1, 20, 10, RED}});
+    ProbeMenu menu(1, 0);
+    menu.load(screen.get());
+    menu.spriteEntry(0).x = 50.0f;
+    menu.spriteEntry(0).y = 40.0f;
+    ScreenUpdates updates;
+    menu.drawChanges(updates);
+    ASSERT_EQ(screen.pixel(50, 40), RED);
+
+    // A mark that no entry covers stays until the whole screen is drawn again.
+    SDL_Rect mark{150, 100, 1, 1};
+    SDL_FillRect(screen.get(), &mark, SDL_MapRGB(screen.get()->format, 255, 255, 255));
+    menu.drawChanges(updates);
+    EXPECT_EQ(screen.pixel(150, 100), WHITE) << "nothing changed, yet the screen was drawn";
+
+    menu.spriteEntry(0).x = 90.0f;
+    menu.drawChanges(updates);
+    EXPECT_EQ(screen.pixel(50, 40), BLACK);
+    EXPECT_EQ(screen.pixel(90, 40), RED);
+    EXPECT_EQ(screen.pixel(150, 100), WHITE) << "more than the sprite's two places was drawn";
+
+    menu.showWhole();
+    menu.drawChanges(updates);
+    EXPECT_EQ(screen.pixel(150, 100), BLACK);
+    EXPECT_EQ(screen.pixel(90, 40), RED);
 }

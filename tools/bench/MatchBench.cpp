@@ -81,17 +81,17 @@ constexpr int DEFAULT_WIDTH = 1024;
 constexpr int DEFAULT_HEIGHT = 768;
 
 // Helix against Helix in the Loren Galaxy at two resolutions; then, at the default
-// resolution, every ship against itself there and Helix against Helix in every
-// hazard sector; last, when an X display is at hand, Helix against Helix at
-// 1440x900 on it, unpaced and paced.
+// resolution (or at shipWidth x shipHeight when given), every ship against itself
+// there and Helix against Helix in every hazard sector; last, when an X display is at
+// hand, Helix against Helix at 1440x900 on it, unpaced and paced.
 std::vector<Scenario>
-scenarios()
+scenarios(int shipWidth, int shipHeight)
 {
     std::vector<Scenario> list{{DEFAULT_WIDTH, DEFAULT_HEIGHT, content::LOREN_GALAXY, content::HELIX},
                                {1440, 900, content::LOREN_GALAXY, content::HELIX}};
     for (const content::ShipRow& ship : content::SHIPS) {
-        if (ship.id != content::HELIX) {
-            list.push_back({DEFAULT_WIDTH, DEFAULT_HEIGHT, content::LOREN_GALAXY, ship.id});
+        if (ship.id != content::HELIX || shipWidth != 1440 || shipHeight != 900) {
+            list.push_back({shipWidth, shipHeight, content::LOREN_GALAXY, ship.id});
         }
     }
     for (const content::SectorRow& sector : content::SECTORS) {
@@ -402,11 +402,18 @@ isSelected(const Scenario& scenario, const char* filter)
 
 } // namespace
 
-// An optional argument runs only the fights whose ship or sector name contains it.
+// An optional argument runs only the fights whose ship or sector name contains it
+// ("" for all); a second one, WIDTHxHEIGHT, is the size every ship fights itself at.
 int
 main(int argc, char** argv)
 {
-    const char* filter = argc > 1 ? argv[1] : nullptr;
+    const char* filter = argc > 1 && argv[1][0] != '\0' ? argv[1] : nullptr;
+    int shipWidth = DEFAULT_WIDTH;
+    int shipHeight = DEFAULT_HEIGHT;
+    if (argc > 2 && (std::sscanf(argv[2], "%dx%d", &shipWidth, &shipHeight) != 2 || shipWidth <= 0 || shipHeight <= 0)) {
+        std::fprintf(stderr, "The size must read WIDTHxHEIGHT, as 1440x900.\n");
+        return EXIT_FAILURE;
+    }
     if (!std::filesystem::exists(REQUIRED_DATA)) {
         std::fprintf(stderr, "Run the benchmark from the runnable folder: %s is missing here.\n", REQUIRED_DATA);
         return EXIT_FAILURE;
@@ -414,7 +421,7 @@ main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::printf("Both pilots turning, thrusting and firing everything, invulnerable so every fight lasts as long.\n");
     bool ok = true;
-    for (const Scenario& scenario : scenarios()) {
+    for (const Scenario& scenario : scenarios(shipWidth, shipHeight)) {
         if (isSelected(scenario, filter)) {
             ok = runScenario(scenario) && ok;
         }
