@@ -70,8 +70,8 @@ DuelArena::fight(const DuelSetup& setup)
                 input.seats[static_cast<std::size_t>(slot)] = pilots[slot]->controls(FRAME_MS);
             }
         }
+        // Nothing is painted: the step alone decides the fight.
         fight.step(FRAME_MS, input);
-        fight.getRegistry().drawAll();
         if (fight.isDecided()) {
             return {1 - fight.getDestroyedShip(), frame + 1};
         }
