@@ -214,6 +214,12 @@ Sprite::paintPart(int x, int y, int srcX, int srcY, int width, int height)
     if (height < 0 || height > image->h) {
         height = image->h;
     }
+    // The whole picture is drawn as a whole one is, a keyed one from its copy's runs
+    // (the screen's clipping rectangle still cuts it to the part being redrawn).
+    if (srcX == 0 && srcY == 0 && width == image->w && height == image->h) {
+        paint(x, y);
+        return;
+    }
     applyAlpha(image);
     SDL_Rect source{toCorner(srcX), toCorner(srcY), toExtent(width), toExtent(height)};
     blitAndRecord(image, &source, x - width / 2, y - height / 2, width, height);
@@ -313,7 +319,11 @@ Sprite::drawingAlpha() const
 void
 Sprite::applyAlpha(SDL_Surface* surface) const
 {
-    SDL_SetAlpha(surface, SDL_SRCALPHA, lowByte(drawingAlpha()));
+    const Uint8 opacity = lowByte(drawingAlpha());
+    // A frame without an alpha channel drawn fully opaque is a plain copy: asked to
+    // blend at full alpha, the blitter takes a per-pixel path many times slower.
+    const bool copies = opacity == SDL_ALPHA_OPAQUE && surface->format->Amask == 0;
+    SDL_SetAlpha(surface, copies ? 0 : SDL_SRCALPHA, opacity);
 }
 
 void

@@ -435,6 +435,41 @@ TEST_F(SpriteTest, DrawPartShowsTheSourceRectangleCentredAndErasesJustThat)
     EXPECT_EQ(video.pixel(37, 28), BLACK);
 }
 
+TEST_F(SpriteTest, AWholeFrameDrawnAsAPartMatchesItsWholeDrawingInsideTheClip)
+{
+    // A translucent keyed ring: the menus redraw such a title piece by piece as the
+    // band under it moves, and every piece must look as the whole drawing does.
+    writeBmp("ring.bmp", 12, 12, [](int x, int y) { return x < 3 || y < 3 || x > 8 || y > 8 ? RED : MAGENTA; });
+    loadSet({"255 0 255 185 100 ring.bmp"});
+    ASSERT_TRUE(sprite.init(&base, nullptr));
+    SDL_Surface* screen = video.getScreen();
+    SDL_Rect clip{16, 12, 5, 9};
+
+    video.fill(GREEN);
+    sprite.draw(20, 20);
+    std::vector<Rgb> whole;
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 10; x < 30; ++x) {
+            whole.push_back(video.pixel(x, y));
+        }
+    }
+
+    video.fill(GREEN);
+    SDL_SetClipRect(screen, &clip);
+    sprite.drawPart(20, 20, 0, 0, -1, -1);
+    SDL_SetClipRect(screen, nullptr);
+
+    std::size_t index = 0;
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 10; x < 30; ++x, ++index) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+            EXPECT_EQ(video.pixel(x, y), inside ? whole[index] : GREEN);
+        }
+    }
+    EXPECT_NE(whole[(15 - 10) * 20 + (17 - 10)], GREEN);
+}
+
 TEST_F(SpriteTest, AlphaOverrideWinsOverTheFrameAlpha)
 {
     writeBmp("red.bmp", 4, 4, RED);

@@ -75,7 +75,9 @@ else
   go Return
   sleep 5
 fi
-echo "main menu:       $(share) %"
+# The main menu opens with its title fading in over the scrolling band; after that
+# only the band moves.
+echo "main menu:       $(share) % (opening), $(share) % (after)"
 go Return e2e_main_menu_left "$width" "$height"
 sleep 1
 echo "ship selection:  $(share) %"
