@@ -22,6 +22,9 @@ constexpr float PLAYER1_START_X_SHARE = 0.75f;
 constexpr float PLAYER2_START_X_SHARE = 0.25f;
 constexpr float START_Y_SHARE = 0.5f;
 constexpr float START_X_SHARES[players::COUNT] = {PLAYER1_START_X_SHARE, PLAYER2_START_X_SHARE};
+constexpr const char* UNPREPARED_SAVE = "ERROR: A fight was saved into a snapshot not prepared for it.";
+constexpr const char* UNKNOWN_LINK = "ERROR: A fight's snapshot met a link to a place it does not know.";
+constexpr const char* FOREIGN_RESTORE = "ERROR: A fight was restored from a snapshot not saved from it.";
 // What a difference outside every object's section lies in.
 constexpr const char* FIGHT_SECTION_NAME = "the fight";
 // Streams seeded from one fight seed start apart by these.
@@ -126,6 +129,10 @@ Fight::setup(const Setup& fightChoices, const Assets& assets)
 void
 Fight::layOutSnapshots()
 {
+    // Logged, should it come to that, in the middle of play.
+    for (const char* message : {UNPREPARED_SAVE, UNKNOWN_LINK, FOREIGN_RESTORE}) {
+        prepareErrorLine(message);
+    }
     registry.offerLinkPlaces(links);
     links.finish();
     StateArchive measure = StateArchive::measuring(&sections);
@@ -185,14 +192,14 @@ bool
 Fight::save(Snapshot& snapshot)
 {
     if (!built || !snapshot.fits(snapshotSize, snapshotMark)) {
-        logError("ERROR: A fight was saved into a snapshot not prepared for it.");
+        logError(UNPREPARED_SAVE);
         return false;
     }
     StateArchive io = StateArchive::saving(snapshot.data(), snapshot.size(), links);
     serialize(io);
     snapshot.setFilled(!io.hasFailed());
     if (io.hasFailed()) {
-        logError("ERROR: A fight's snapshot met a link to a place it does not know.");
+        logError(UNKNOWN_LINK);
     }
     return !io.hasFailed();
 }
@@ -201,7 +208,7 @@ bool
 Fight::restore(const Snapshot& snapshot)
 {
     if (!built || !snapshot.isFilled() || !snapshot.fits(snapshotSize, snapshotMark)) {
-        logError("ERROR: A fight was restored from a snapshot not saved from it.");
+        logError(FOREIGN_RESTORE);
         return false;
     }
     StateArchive io = StateArchive::restoring(snapshot.data(), snapshot.size(), links);
