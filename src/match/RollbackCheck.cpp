@@ -14,8 +14,9 @@ pilotName(int slot)
 
 } // namespace
 
-RollbackCheck::RollbackCheck(Fight& checkedFight, const std::array<ComputerPilot*, Fight::SEATS>& seatPilots)
-    : fight(checkedFight), pilots(seatPilots)
+RollbackCheck::RollbackCheck(Fight& checkedFight, const std::array<ComputerPilot*, Fight::SEATS>& seatPilots,
+                             int deepestCheck)
+    : fight(checkedFight), pilots(seatPilots), deepest(std::clamp(deepestCheck, 1, DEPTH))
 {
     for (Saved& frame : saved) {
         fight.prepare(frame.state);
@@ -75,7 +76,7 @@ RollbackCheck::step(float frameMs, bool check)
     now.input = input;
     save(now);
     if (check) {
-        for (int depth = 1; depth <= std::min(DEPTH, framesStepped) && !failed; ++depth) {
+        for (int depth = 1; depth <= std::min(deepest, framesStepped) && !failed; ++depth) {
             checkDepth(depth);
         }
         // Play goes on from the frame as it was first stepped.

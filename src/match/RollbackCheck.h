@@ -35,8 +35,9 @@ public:
     };
 
     // fight is set up and not yet stepped; pilots fly its seats (null: a seat that
-    // holds nothing). None is owned; all must outlive the check.
-    RollbackCheck(Fight& fight, const std::array<ComputerPilot*, Fight::SEATS>& pilots);
+    // holds nothing). None is owned; all must outlive the check. Depths run from 1 to
+    // deepest (at most DEPTH).
+    RollbackCheck(Fight& fight, const std::array<ComputerPilot*, Fight::SEATS>& pilots, int deepest = DEPTH);
 
     // Steps the next frame as the pilots fly it and, when check is set, runs every
     // depth's check ending at it. Returns false once any check has failed.
@@ -71,6 +72,7 @@ private:
 
     Fight& fight;
     std::array<ComputerPilot*, Fight::SEATS> pilots;
+    int deepest;
     std::array<Saved, DEPTH + 1> saved;
     Snapshot again;
     int framesStepped = 0;
