@@ -43,6 +43,15 @@ digestOf(Walked& walked)
     return digest.value();
 }
 
+// A buffer as large as a save of walked.
+std::vector<std::uint8_t>
+roomFor(Walked& walked)
+{
+    StateArchive measure = StateArchive::measuring();
+    walked.serialize(measure);
+    return std::vector<std::uint8_t>(measure.getOffset());
+}
+
 class StateArchiveTest : public testing::Test {
 protected:
     StateArchiveTest()
@@ -60,9 +69,7 @@ protected:
 TEST_F(StateArchiveTest, ASavedWalkRestoresEveryFieldAndLinkInPlace)
 {
     Walked saved{12.5f, 7, true, Phase::FIRING, 3.0f, &places[2]};
-    StateArchive measure = StateArchive::measuring();
-    saved.serialize(measure);
-    std::vector<std::uint8_t> bytes(measure.getOffset());
+    std::vector<std::uint8_t> bytes = roomFor(saved);
     StateArchive save = StateArchive::saving(bytes.data(), bytes.size(), book);
     saved.serialize(save);
     ASSERT_FALSE(save.hasFailed());
@@ -114,9 +121,7 @@ TEST_F(StateArchiveTest, AShortBufferOrALinkToAPlaceNeverEnteredFailsTheSave)
 
     float elsewhere = 0.0f;
     walked.target = &elsewhere;
-    StateArchive measure = StateArchive::measuring();
-    walked.serialize(measure);
-    std::vector<std::uint8_t> bytes(measure.getOffset());
+    std::vector<std::uint8_t> bytes = roomFor(walked);
     StateArchive unknown = StateArchive::saving(bytes.data(), bytes.size(), book);
     walked.serialize(unknown);
     EXPECT_TRUE(unknown.hasFailed());
