@@ -26,7 +26,11 @@ isEveryChannelBusy()
 void
 SoundPlayer::play(Sound* sound)
 {
-    if (sound == nullptr || sound->getChunk() == nullptr) {
+    if (muted || sound == nullptr) {
+        return;
+    }
+    ++effectsAsked;
+    if (sound->getChunk() == nullptr) {
         return;
     }
     // With every channel busy the effect is skipped without asking the mixer: its

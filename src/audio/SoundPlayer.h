@@ -13,7 +13,15 @@ public:
     void setVolume(int percent) { volume = percent; }
 
     int getVolume() const { return volume; }
+    // While muted every effect is skipped: a fight stepping a frame again after a
+    // restore has played that frame's sounds already.
+    void setMuted(bool value) { muted = value; }
+    bool isMuted() const { return muted; }
+    // The effects asked for while not muted, loaded or not.
+    std::uint64_t getEffectsAsked() const { return effectsAsked; }
 
 private:
     std::int32_t volume = 50;
+    bool muted = false;
+    std::uint64_t effectsAsked = 0;
 };

@@ -1,7 +1,10 @@
 set(SOURCES
   src/base/Angles.cpp
   src/base/ErrorLog.cpp
+  src/base/LinkBook.cpp
   src/base/Random.cpp
+  src/base/Snapshot.cpp
+  src/base/StateArchive.cpp
   src/base/StateDigest.cpp
   src/base/ToString.cpp
 )

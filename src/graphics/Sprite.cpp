@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/ErrorLog.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
 
@@ -368,18 +368,24 @@ Sprite::blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, i
 }
 
 void
-Sprite::digest(StateDigest& digest) const
+Sprite::serialize(StateArchive& io)
 {
-    digest.add(firstFrame);
-    digest.add(currentFrame);
-    digest.add(lastFrame);
-    digest.add(alpha);
-    digest.add(rotatedWidth);
-    digest.add(rotatedHeight);
-    digest.add(rotatedOnce);
-    digest.add(shown);
-    digest.add(finished);
-    digest.add(playing);
-    digest.add(looping);
-    digest.add(elapsed);
+    io.field(firstFrame);
+    io.field(currentFrame);
+    io.field(lastFrame);
+    io.field(alpha);
+    io.field(rotatedWidth);
+    io.field(rotatedHeight);
+    io.field(rotatedOnce);
+    io.field(shown);
+    io.field(finished);
+    io.field(playing);
+    io.field(looping);
+    io.field(elapsed);
+    // A pooled explosion takes the set of whatever it was spawned for.
+    io.savedOnlyLink(base);
+    if (io.isRestoring()) {
+        lastRuns = PixelRuns();
+        painted = false;
+    }
 }

@@ -6,7 +6,7 @@
 #include "graphics/PixelRuns.h"
 
 class SpriteBase;
-class StateDigest;
+class StateArchive;
 
 // Each turn a sprite is erased (restoring what lay under its last image), updated
 // with the turn's elapsed time and drawn again. Frames are numbered from 1.
@@ -46,9 +46,10 @@ public:
     void paintTurned(int x, int y, int angle);
     bool isPainted() const { return painted; }
 
-    // Feeds what the rules read of the sprite into digest: its frames and clock,
-    // whether it is shown and the size of its last turned copy.
-    void digest(StateDigest& digest) const;
+    // Hands what the rules read of the sprite to io: its set, frames and clock,
+    // whether it is shown and the size of its last turned copy. A restore forgets
+    // what was painted: nothing is wiped until the sprite is painted again.
+    void serialize(StateArchive& io);
     void erase();
     void update(float elapsedMs);
     void draw(int x, int y);

@@ -171,8 +171,17 @@ halfSize(const Object& object)
 } // namespace
 
 ComputerPilot::ComputerPilot(const ObjectManager& matchRegistry, int seat, std::uint32_t seed)
-    : registry(matchRegistry), slot(seat), stream(seed)
+    : registry(matchRegistry), slot(seat)
 {
+    memory.stream.reseed(seed);
+}
+
+bool
+ComputerPilot::Memory::operator==(const Memory& other) const
+{
+    return stream.getState() == other.stream.getState() && rethinkInMs == other.rethinkInMs
+           && rangeOffsetPx == other.rangeOffsetPx && sideSign == other.sideSign && running == other.running
+           && runSide == other.runSide && runMs == other.runMs && heldMs == other.heldMs;
 }
 
 PilotControls
@@ -186,7 +195,7 @@ ComputerPilot::controls(float frameMs)
     }
     // The fight is over: nothing more to do.
     if (!opponent->isActive() || opponent->isDying()) {
-        heldMs.fill(0.0f);
+        memory.heldMs.fill(0.0f);
         return out;
     }
     rethink(frameMs);
@@ -199,13 +208,13 @@ ComputerPilot::controls(float frameMs)
 void
 ComputerPilot::rethink(float frameMs)
 {
-    rethinkInMs -= frameMs;
-    if (rethinkInMs > 0.0f) {
+    memory.rethinkInMs -= frameMs;
+    if (memory.rethinkInMs > 0.0f) {
         return;
     }
-    rethinkInMs = static_cast<float>(RETHINK_MIN_MS + stream.below(RETHINK_SPREAD_MS));
-    rangeOffsetPx = static_cast<float>(stream.below(2 * RANGE_JITTER_PX + 1) - RANGE_JITTER_PX);
-    sideSign = stream.below(2) == 0 ? 1.0f : -1.0f;
+    memory.rethinkInMs = static_cast<float>(RETHINK_MIN_MS + memory.stream.below(RETHINK_SPREAD_MS));
+    memory.rangeOffsetPx = static_cast<float>(memory.stream.below(2 * RANGE_JITTER_PX + 1) - RANGE_JITTER_PX);
+    memory.sideSign = memory.stream.below(2) == 0 ? 1.0f : -1.0f;
 }
 
 ComputerPilot::Sight
@@ -363,7 +372,7 @@ ComputerPilot::hazardEscape(const Sight& sight) const
             away = angles::headingTo(nearX, nearY, 0.0f, 0.0f);
         } else {
             away = angles::wrapDegrees(angles::headingTo(0.0f, 0.0f, closing.x, closing.y)
-                                       + sideSign * angles::QUARTER_TURN_DEG);
+                                       + memory.sideSign * angles::QUARTER_TURN_DEG);
         }
     });
     return away;
@@ -377,20 +386,20 @@ ComputerPilot::runAcross(const Sight& sight, float wantedPx, float frameMs)
     const pilot_math::Velocity left = pilot_math::along(1.0f, sight.bearingDeg + angles::QUARTER_TURN_DEG);
     const float acrossPxPerS = sight.velocity.x * left.x + sight.velocity.y * left.y;
     const float acrossShare = std::abs(acrossPxPerS) / std::max(self.getMaxSpeed(), 1.0f);
-    if (running) {
-        runMs += frameMs;
-        running = acrossShare < RUN_END_SHARE && runMs < RUN_MAX_MS;
+    if (memory.running) {
+        memory.runMs += frameMs;
+        memory.running = acrossShare < RUN_END_SHARE && memory.runMs < RUN_MAX_MS;
     } else if (sight.underAim && sight.threat.outrunnable && acrossShare < RUN_START_SHARE) {
-        running = true;
-        runMs = 0.0f;
+        memory.running = true;
+        memory.runMs = 0.0f;
         // Carry on round the way the ship already drifts rather than stop and turn back.
         if (std::abs(acrossPxPerS) > KEEP_SIDE_PX_PER_S) {
-            runSide = acrossPxPerS > 0.0f ? 1.0f : -1.0f;
+            memory.runSide = acrossPxPerS > 0.0f ? 1.0f : -1.0f;
         } else {
-            runSide = sideSign;
+            memory.runSide = memory.sideSign;
         }
     }
-    if (!running) {
+    if (!memory.running) {
         return std::nullopt;
     }
     float offsetDeg = RUN_ACROSS_DEG;
@@ -402,11 +411,11 @@ ComputerPilot::runAcross(const Sight& sight, float wantedPx, float frameMs)
         offsetDeg = RUN_OPENING_DEG;
     }
     // Into a margin the run turns the other way round.
-    const float heading = angles::wrapDegrees(sight.bearingDeg + runSide * offsetDeg);
+    const float heading = angles::wrapDegrees(sight.bearingDeg + memory.runSide * offsetDeg);
     if (headsIntoMargin(sight, heading)) {
-        const float other = angles::wrapDegrees(sight.bearingDeg - runSide * offsetDeg);
+        const float other = angles::wrapDegrees(sight.bearingDeg - memory.runSide * offsetDeg);
         if (!headsIntoMargin(sight, other)) {
-            runSide = -runSide;
+            memory.runSide = -memory.runSide;
             return other;
         }
     }
@@ -417,7 +426,7 @@ void
 ComputerPilot::fly(const Sight& sight, float frameMs, PilotControls& out)
 {
     const PilotHints& hints = sight.hints;
-    float wanted = std::max(hints.preferredRangePx + rangeOffsetPx, 0.0f);
+    float wanted = std::max(hints.preferredRangePx + memory.rangeOffsetPx, 0.0f);
     if (sight.lowHealth) {
         wanted *= LOW_HEALTH_RANGE_SHARE;
     }
@@ -452,7 +461,7 @@ ComputerPilot::fly(const Sight& sight, float frameMs, PilotControls& out)
     } else if (striking) {
         headingDeg = aimDeg;
     } else if (sight.distancePx < closest) {
-        headingDeg = angles::wrapDegrees(sight.bearingDeg + angles::HALF_TURN_DEG + sideSign * BACK_OFF_VEER_DEG);
+        headingDeg = angles::wrapDegrees(sight.bearingDeg + angles::HALF_TURN_DEG + memory.sideSign * BACK_OFF_VEER_DEG);
         thrust = true;
     } else if (run) {
         headingDeg = *run;
@@ -462,7 +471,7 @@ ComputerPilot::fly(const Sight& sight, float frameMs, PilotControls& out)
         if (sight.distancePx > wanted + RANGE_SLACK_PX) {
             headingDeg = sight.bearingDeg;
         } else {
-            headingDeg = angles::wrapDegrees(sight.bearingDeg + sideSign * CIRCLE_OFFSET_DEG);
+            headingDeg = angles::wrapDegrees(sight.bearingDeg + memory.sideSign * CIRCLE_OFFSET_DEG);
         }
         thrust = true;
     } else {
@@ -510,7 +519,7 @@ ComputerPilot::useWeapons(const Sight& sight, float frameMs, PilotControls& out)
 bool
 ComputerPilot::wantsToFire(int weapon, const WeaponHint& hint, bool ready, const Sight& sight, float frameMs)
 {
-    float& held = heldMs[static_cast<std::size_t>(weapon)];
+    float& held = memory.heldMs[static_cast<std::size_t>(weapon)];
     if (!ready) {
         held = 0.0f;
         return false;
@@ -569,9 +578,9 @@ ComputerPilot::closeWeaponReady(const Sight& sight) const
     const std::pair<const WeaponHint*, bool> weapons[] = {{&sight.hints.primary, self.isPrimaryReady()},
                                                           {&sight.hints.secondary, self.isSecondaryReady()},
                                                           {&sight.hints.special, self.isSpecialReady()}};
-    for (std::size_t weapon = 0; weapon < heldMs.size(); ++weapon) {
+    for (std::size_t weapon = 0; weapon < memory.heldMs.size(); ++weapon) {
         // A charge under way is finished first.
-        if (heldMs[weapon] > 0.0f || weapons[weapon].first->charging) {
+        if (memory.heldMs[weapon] > 0.0f || weapons[weapon].first->charging) {
             return true;
         }
     }

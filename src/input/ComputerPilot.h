@@ -27,6 +27,28 @@ public:
 
     PilotControls controls(float frameMs) override;
 
+    // All the pilot keeps from frame to frame: its draws and what it has in mind.
+    // A plain value, so that saving and restoring it (beside the fight it flies in,
+    // when the fight is rolled back) is a copy into storage the caller holds.
+    struct Memory {
+        // The pilot's own draws, apart from the fight's.
+        Random stream;
+        float rethinkInMs = 0.0f;
+        float rangeOffsetPx = 0.0f;
+        float sideSign = 1.0f;
+        bool running = false;
+        // The way round the opponent the current run goes (1 to the left of the bearing).
+        float runSide = 1.0f;
+        float runMs = 0.0f;
+        // How long each weapon that fires on release has been held.
+        std::array<float, 3> heldMs{};
+
+        bool operator==(const Memory& other) const;
+        bool operator!=(const Memory& other) const { return !(*this == other); }
+    };
+    const Memory& save() const { return memory; }
+    void restore(const Memory& saved) { memory = saved; }
+
 private:
     // What is flying at the ship: the damage that would land within the horizon and
     // how soon the first of it would.
@@ -91,15 +113,5 @@ private:
 
     const ObjectManager& registry;
     int slot;
-    // The pilot's own draws, apart from the fight's.
-    Random stream;
-    float rethinkInMs = 0.0f;
-    float rangeOffsetPx = 0.0f;
-    float sideSign = 1.0f;
-    bool running = false;
-    // The way round the opponent the current run goes (1 to the left of the bearing).
-    float runSide = 1.0f;
-    float runMs = 0.0f;
-    // How long each weapon that fires on release has been held.
-    std::array<float, 3> heldMs{};
+    Memory memory;
 };

@@ -3,13 +3,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
+#include "base/LinkBook.h"
 #include "base/Player.h"
 #include "base/Random.h"
+#include "base/Snapshot.h"
+#include "base/StateArchive.h"
 #include "match/FightInput.h"
 #include "match/ObjectManager.h"
 
@@ -75,6 +81,30 @@ public:
     // A hash of everything the rules read and write: equal states give equal values.
     std::uint64_t digest() const;
 
+    // Saving and restoring a whole fight within a frame, for rolling it back. A
+    // snapshot holds every field of every object in play or in a pool, the links
+    // between them by the numbers of their places, the random streams and the
+    // fight's own counters; what only the screen needs is left out.
+    // The room a snapshot of this fight takes, known once it is set up (0 before).
+    std::size_t getSnapshotSize() const { return snapshotSize; }
+    // Makes snapshot ready for this fight and any built from the same choices: the
+    // one allocation; saving and restoring allocate nothing.
+    void prepare(Snapshot& snapshot) const;
+    // False (logged, nothing saved) for a snapshot not prepared for this fight.
+    bool save(Snapshot& snapshot);
+    // Puts the fight back, in place, as snapshot saved it: every sprite forgets what
+    // it painted and the next drawAll repaints the whole play area (isRepaintDue
+    // tells a caller that paints more over it). Frames stepped again, up to the
+    // furthest one stepped before, play no sound: their sounds were heard the first
+    // time. False (logged, nothing changed) for a snapshot of another fight or an
+    // empty one.
+    bool restore(const Snapshot& snapshot);
+    bool isRepaintDue() const { return registry.isRepaintDue(); }
+    // Where two snapshots of this fight first part: the object's place (as
+    // "ship 2, primary weapon 4"), "the fight" for its own fields, or empty when they
+    // hold the same state. For reports; it allocates.
+    std::string firstDifference(const Snapshot& first, const Snapshot& second) const;
+
     ObjectManager& getRegistry() { return registry; }
     const ObjectManager& getRegistry() const { return registry; }
     Ship* getShip(int slot) const { return registry.getShip(slot); }
@@ -90,6 +120,11 @@ public:
     static std::uint32_t pilotSeed(std::uint32_t fightSeed, int slot);
 
 private:
+    // The fight's one field list: the registry's objects, then its own.
+    void serialize(StateArchive& io);
+    // Measures a snapshot, enters the links' places and names every object's section.
+    void layOutSnapshots();
+
     bool built = false;
     Setup choices;
     // What the rules draw, and what only changes how the fight looks (where death
@@ -100,4 +135,15 @@ private:
     bool playStarted = false;
     bool left = false;
     std::int32_t framesPlayed = 0;
+    // Not state: how far the fight has ever been stepped, so that frames stepped
+    // again after a restore stay silent.
+    std::int32_t furthestFramePlayed = 0;
+    SoundPlayer* effects = nullptr;
+    LinkBook links;
+    std::size_t snapshotSize = 0;
+    // Marks the snapshots of fights built from these choices.
+    std::uint64_t snapshotMark = 0;
+    StateArchive::Sections sections;
+    // Each section's object, named.
+    std::vector<std::string> sectionNames;
 };

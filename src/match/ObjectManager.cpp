@@ -1,7 +1,10 @@
 // The registry's passes over ships, hazards and explosions, and the hit rules.
 #include "match/ObjectManager.h"
 
+#include "base/LinkBook.h"
+#include "base/StateArchive.h"
 #include "base/StateDigest.h"
+#include "graphics/ScreenUpdates.h"
 #include "obstacles/Obstacle.h"
 #include "ships/Ship.h"
 #include "weapons/Weapon.h"
@@ -284,8 +287,28 @@ ObjectManager::eraseAll()
 }
 
 void
+ObjectManager::setBackdrop(SDL_Surface* picture, SDL_Surface* target, int width, int height)
+{
+    backdrop = picture;
+    screen = target;
+    backdropWidth = width;
+    backdropHeight = height;
+}
+
+void
 ObjectManager::drawAll()
 {
+    if (repaintDue && screen != nullptr) {
+        // Every sprite forgot what it painted, so the whole area is painted afresh.
+        SDL_Rect area{0, 0, static_cast<Uint16>(backdropWidth), static_cast<Uint16>(backdropHeight)};
+        if (backdrop != nullptr) {
+            SDL_Rect source = area;
+            blitToScreen(backdrop, &source, screen, &area);
+        } else {
+            fillOnScreen(screen, &area, 0);
+        }
+    }
+    repaintDue = false;
     eraseAll();
     drawActive(backObstacles);
     for (auto& ship : ships) {
@@ -356,6 +379,76 @@ ObjectManager::digest(StateDigest& digest) const
     }
     for (const Explosion& explosion : explosions) {
         explosion.digest(digest);
+    }
+}
+
+void
+ObjectManager::serialize(StateArchive& io)
+{
+    for (auto& ship : ships) {
+        if (ship) {
+            ship->walk(io);
+        }
+    }
+    for (auto& hazard : backObstacles) {
+        if (hazard) {
+            hazard->walk(io);
+        }
+    }
+    for (auto& hazard : frontObstacles) {
+        if (hazard) {
+            hazard->walk(io);
+        }
+    }
+    for (Explosion& explosion : explosions) {
+        explosion.walk(io);
+    }
+    io.field(destroyedShip);
+}
+
+void
+ObjectManager::offerLinkPlaces(LinkBook& book)
+{
+    forEachObject([&](Object& object, const std::string&) { object.offerLinkPlaces(book); });
+}
+
+void
+ObjectManager::forEachObject(const std::function<void(Object&, const std::string&)>& visit)
+{
+    static const char* const POOL_NAMES[] = {"primary", "secondary", "special"};
+    for (int i = 0; i < SHIP_CAPACITY; ++i) {
+        Ship* ship = ships[static_cast<std::size_t>(i)].get();
+        if (ship == nullptr) {
+            continue;
+        }
+        const std::string name = "ship " + std::to_string(i + 1);
+        int pool = 0;
+        for (const PoolAccess& access : POOLS) {
+            const int count = (ship->*access.count)();
+            for (int w = 0; w < count; ++w) {
+                if (Weapon* weapon = (ship->*access.weapon)(w)) {
+                    visit(*weapon, name + ", " + POOL_NAMES[pool] + " weapon " + std::to_string(w + 1));
+                }
+            }
+            ++pool;
+        }
+        for (int e = 0; e < ship->explosionCount(); ++e) {
+            visit(*ship->getExplosion(e), name + ", explosion " + std::to_string(e + 1));
+        }
+        visit(*ship, name);
+    }
+    for (int i = 0; i < BACK_CAPACITY; ++i) {
+        if (Obstacle* hazard = backObstacles[static_cast<std::size_t>(i)].get()) {
+            visit(*hazard, "back hazard " + std::to_string(i + 1));
+        }
+    }
+    for (int i = 0; i < FRONT_CAPACITY; ++i) {
+        if (Obstacle* hazard = frontObstacles[static_cast<std::size_t>(i)].get()) {
+            visit(*hazard, "front hazard " + std::to_string(i + 1));
+        }
+    }
+    for (int i = 0; i < EXPLOSION_COUNT; ++i) {
+        visit(explosions[static_cast<std::size_t>(i)], "explosion " + std::to_string(i + 1));
     }
 }
 

@@ -4,15 +4,21 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "objects/Explosion.h"
 
+class LinkBook;
+class Object;
 class Obstacle;
 class Ship;
 class Sound;
 class SoundPlayer;
 class SpriteBase;
+class StateArchive;
 class StateDigest;
 class Weapon;
 
@@ -65,7 +71,14 @@ public:
     void eraseAll();
     // Erases everything, then paints what the last settle showed from the bottom of
     // the stack up: back hazards, weapons, ships, front hazards, explosions, health bars.
+    // When a repaint is due, the backdrop is first painted over the whole play area.
     void drawAll();
+    // The picture the play area is repainted from, the screen and the area's size.
+    void setBackdrop(SDL_Surface* picture, SDL_Surface* target, int width, int height);
+    // After a restore nothing painted is known any more: the next drawAll paints the
+    // whole play area before the objects.
+    void requestRepaint() { repaintDue = true; }
+    bool isRepaintDue() const { return repaintDue; }
     // Starts the first free pool explosion on frames first..last of frames, drawn at
     // the floats x and y point to. Returns false, and changes nothing, when all are in use.
     bool spawnExplosion(float* x, float* y, SpriteBase* frames, SDL_Surface* background, SoundPlayer* player,
@@ -75,6 +88,15 @@ public:
     int findDestroyedShip();
     // Feeds every ship (with its weapons), hazard and explosion into digest, slot by slot.
     void digest(StateDigest& digest) const;
+    // Hands every object, slot by slot as the digest goes, and the destroyed ship to io.
+    // Which slots are filled is fixed at setup, so it is not walked.
+    void serialize(StateArchive& io);
+    // Enters into book every place a link between the objects may point to.
+    void offerLinkPlaces(LinkBook& book);
+    // Calls visit(object, label) for every object, a ship's weapons and explosions
+    // before the ship; label is like "ship 1, secondary weapon 3" (slots count from 1).
+    // Made for setting up and for reports; it allocates.
+    void forEachObject(const std::function<void(Object&, const std::string&)>& visit);
 
 private:
     // A ship can be struck only while it is in play and not dying.
@@ -90,5 +112,10 @@ private:
     std::array<std::unique_ptr<Obstacle>, FRONT_CAPACITY> frontObstacles;
     std::array<Explosion, EXPLOSION_COUNT> explosions;
     int shipCount = 0;
-    int destroyedShip = -1;
+    std::int32_t destroyedShip = -1;
+    SDL_Surface* backdrop = nullptr;
+    SDL_Surface* screen = nullptr;
+    int backdropWidth = 0;
+    int backdropHeight = 0;
+    bool repaintDue = false;
 };

@@ -6,5 +6,6 @@ set(SOURCES
   src/match/ObjectManager.cpp
   src/match/PauseLabel.cpp
   src/match/PilotMarkers.cpp
+  src/match/RollbackCheck.cpp
   src/match/ShipFactory.cpp
 )

@@ -2,7 +2,7 @@
 #include "objects/Explosion.h"
 
 #include "audio/SoundPlayer.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ Explosion::reveal()
 }
 
 void
-Explosion::digest(StateDigest& digest) const
+Explosion::serialize(StateArchive& io)
 {
-    Object::digest(digest);
-    digest.addLink(followX);
-    digest.addLink(followY);
-    digest.add(duration);
+    Object::serialize(io);
+    io.link(followX);
+    io.link(followY);
+    io.field(duration);
 }

@@ -10,8 +10,7 @@ public:
     Explosion() = default;
     ~Explosion() override;
 
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     // Runs down a set duration and frees the pool entry once the duration is spent
     // (looping) or the range has played (once).
     void conceal() override;

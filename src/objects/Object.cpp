@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "base/StateDigest.h"
+#include "base/LinkBook.h"
+#include "base/StateArchive.h"
 #include "graphics/SpriteBase.h"
 
 namespace {
@@ -145,22 +146,46 @@ Object::move(float distance, float angleDeg)
 }
 
 void
+Object::serialize(StateArchive& io)
+{
+    io.field(x);
+    io.field(y);
+    io.field(anchorX);
+    io.field(anchorY);
+    io.field(areaWidth);
+    io.field(areaHeight);
+    io.field(dt);
+    io.field(timeScale);
+    io.field(angle);
+    io.field(speed);
+    io.field(maxSpeed);
+    io.field(turnRate);
+    io.field(active);
+    io.field(player);
+    io.field(collidable);
+    sprite.serialize(io);
+}
+
+void
+Object::walk(StateArchive& io)
+{
+    const std::size_t section = io.openSection(this);
+    serialize(io);
+    io.closeSection(section);
+}
+
+void
 Object::digest(StateDigest& digest) const
 {
-    digest.add(x);
-    digest.add(y);
-    digest.add(anchorX);
-    digest.add(anchorY);
-    digest.add(areaWidth);
-    digest.add(areaHeight);
-    digest.add(dt);
-    digest.add(timeScale);
-    digest.add(angle);
-    digest.add(speed);
-    digest.add(maxSpeed);
-    digest.add(turnRate);
-    digest.add(active);
-    digest.add(player);
-    digest.add(collidable);
-    sprite.digest(digest);
+    StateArchive io(digest);
+    // A digesting walk only reads the fields it is handed.
+    const_cast<Object*>(this)->serialize(io);
+}
+
+void
+Object::offerLinkPlaces(LinkBook& book)
+{
+    for (float* place : {&x, &y, &anchorX, &anchorY}) {
+        book.add(place);
+    }
 }

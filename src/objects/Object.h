@@ -6,8 +6,10 @@
 #include "graphics/Sprite.h"
 #include "objects/Box.h"
 
+class LinkBook;
 class SoundPlayer;
 class SpriteBase;
+class StateArchive;
 class StateDigest;
 
 // Units: time in ms, distances in screen pixels, speeds in px/s, angles in degrees
@@ -18,8 +20,16 @@ class StateDigest;
 // never.
 class Object {
 public:
+    // Hands every field the rules read and write to io, the base's first: the one
+    // list that saving, restoring and the digest all walk.
+    virtual void serialize(StateArchive& io);
+    // serialize as one section of a save, so a difference can be laid at this object.
+    void walk(StateArchive& io);
     // Feeds the state the rules read and write into digest.
-    virtual void digest(StateDigest& digest) const;
+    void digest(StateDigest& digest) const;
+    // Enters into book every place inside the object that a link may point to: the
+    // position and the explosion anchor, and what a class adds.
+    virtual void offerLinkPlaces(LinkBook& book);
     Object() = default;
     // Frees the sprite's rotation cache with the sprite.
     virtual ~Object();

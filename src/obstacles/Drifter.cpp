@@ -2,7 +2,7 @@
 #include "obstacles/Drifter.h"
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ Drifter::enterFromEdge(int headingDeg)
 }
 
 void
-Drifter::digest(StateDigest& digest) const
+Drifter::serialize(StateArchive& io)
 {
-    Obstacle::digest(digest);
-    digest.add(travelAngle);
+    Obstacle::serialize(io);
+    io.field(travelAngle);
 }

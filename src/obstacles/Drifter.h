@@ -8,8 +8,7 @@
 // screen; once it has struck a ship or drifted away it re-enters at its next update.
 class Drifter : public Obstacle {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     explicit Drifter(const DrifterStats& stats);
 
     // Obstacle::load, the row's frames, then the first crossing.

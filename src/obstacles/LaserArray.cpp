@@ -2,7 +2,7 @@
 #include "obstacles/LaserArray.h"
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/LaserArrayFrames.h"
 
 namespace {
@@ -274,15 +274,15 @@ LaserArray::bounceOffWalls()
 }
 
 void
-LaserArray::digest(StateDigest& digest) const
+LaserArray::serialize(StateArchive& io)
 {
-    Obstacle::digest(digest);
-    verticalBeam.digest(digest);
-    horizontalBeam.digest(digest);
-    zap.digest(digest);
-    digest.add(zapX);
-    digest.add(zapY);
-    digest.add(firing);
-    digest.add(courseTimer);
-    digest.add(armTimer);
+    Obstacle::serialize(io);
+    verticalBeam.serialize(io);
+    horizontalBeam.serialize(io);
+    zap.serialize(io);
+    io.field(zapX);
+    io.field(zapY);
+    io.field(firing);
+    io.field(courseTimer);
+    io.field(armTimer);
 }

@@ -15,8 +15,7 @@
 // At the end of the capture it explodes and starts again, disarmed, where it is.
 class LaserArray final : public Obstacle {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     LaserArray() = default;
 
     // The ships' positions and hit points (not owned), player 1's first.

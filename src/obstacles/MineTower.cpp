@@ -2,7 +2,7 @@
 #include "obstacles/MineTower.h"
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/MineFrames.h"
 
 namespace {
@@ -92,12 +92,12 @@ MineTower::reset()
 }
 
 void
-MineTower::digest(StateDigest& digest) const
+MineTower::serialize(StateArchive& io)
 {
-    Obstacle::digest(digest);
-    digest.add(homeX);
-    digest.add(homeY);
-    digest.add(isTower);
-    digest.add(angleMax);
-    digest.add(angleMin);
+    Obstacle::serialize(io);
+    io.field(homeX);
+    io.field(homeY);
+    io.field(isTower);
+    io.field(angleMax);
+    io.field(angleMin);
 }

@@ -9,8 +9,7 @@
 // Leaving the area does not end a mine: it drifts on unseen until recalled.
 class MineTower final : public Obstacle {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     MineTower() = default;
 
     // Both set before load.

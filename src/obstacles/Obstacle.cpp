@@ -1,7 +1,7 @@
 // Base of the sector hazards: drift, strike or leave the area, hide, and reset.
 #include "obstacles/Obstacle.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 
 namespace {
 
@@ -78,19 +78,19 @@ Obstacle::reset()
 }
 
 void
-Obstacle::digest(StateDigest& digest) const
+Obstacle::serialize(StateArchive& io)
 {
-    Object::digest(digest);
-    digest.add(triggered);
-    digest.add(exploded);
-    digest.add(resetDelay);
-    digest.add(waitTime);
-    digest.add(damage);
-    digest.add(stunTime);
-    digest.add(stuns);
-    digest.add(firstFrame);
-    digest.add(lastFrame);
-    digest.add(explosionFirstFrame);
-    digest.add(explosionLastFrame);
-    digest.add(target);
+    Object::serialize(io);
+    io.field(triggered);
+    io.field(exploded);
+    io.field(resetDelay);
+    io.field(waitTime);
+    io.field(damage);
+    io.field(stunTime);
+    io.field(stuns);
+    io.field(firstFrame);
+    io.field(lastFrame);
+    io.field(explosionFirstFrame);
+    io.field(explosionLastFrame);
+    io.field(target);
 }

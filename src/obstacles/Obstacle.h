@@ -11,8 +11,7 @@
 // resetDelay, then its class's reset places it anew.
 class Obstacle : public Object {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     Obstacle() = default;
     ~Obstacle() override;
 

@@ -2,7 +2,7 @@
 #include "obstacles/Wormhole.h"
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/WormholeFrames.h"
 
 namespace {
@@ -155,11 +155,11 @@ Wormhole::swallowedY() const
 }
 
 void
-Wormhole::digest(StateDigest& digest) const
+Wormhole::serialize(StateArchive& io)
 {
-    Obstacle::digest(digest);
-    digest.addLink(firstShipX);
-    digest.addLink(secondShipX);
-    digest.add(lifespan);
-    digest.add(life);
+    Obstacle::serialize(io);
+    io.link(firstShipX);
+    io.link(secondShipX);
+    io.field(lifespan);
+    io.field(life);
 }

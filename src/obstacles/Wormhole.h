@@ -11,8 +11,7 @@
 // play time, so it opens and closes alike at every frame rate and stops with play.
 class Wormhole final : public Obstacle {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     Wormhole() = default;
 
     // The ships' positions (not owned), player 1's first: a swallowed ship is moved through them.

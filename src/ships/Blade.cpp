@@ -2,7 +2,7 @@
 // folds into an invulnerable shell.
 #include "ships/Blade.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/BladeFrames.h"
 #include "weapons/Ninjastar.h"
 #include "weapons/StraightShotTable.h"
@@ -91,8 +91,8 @@ Blade::pilotHints() const
 }
 
 void
-Blade::digest(StateDigest& digest) const
+Blade::serialize(StateArchive& io)
 {
-    DashShip::digest(digest);
-    digest.add(contracted);
+    DashShip::serialize(io);
+    io.field(contracted);
 }

@@ -8,8 +8,7 @@ class Ninjastar;
 
 class Blade final : public DashShip {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     Blade();
 
     PilotHints pilotHints() const override;

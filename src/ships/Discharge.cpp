@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/DischargeFrames.h"
 #include "weapons/ChargeLaser.h"
 #include "weapons/EnergyBall.h"
@@ -319,13 +319,13 @@ Discharge::pilotHints() const
 }
 
 void
-Discharge::digest(StateDigest& digest) const
+Discharge::serialize(StateArchive& io)
 {
-    Ship::digest(digest);
-    outerGlow.digest(digest);
-    innerGlow.digest(digest);
-    digest.add(charging);
-    digest.add(beamHold);
-    digest.add(conduitActive);
-    digest.add(conduitTimer);
+    Ship::serialize(io);
+    outerGlow.serialize(io);
+    innerGlow.serialize(io);
+    io.field(charging);
+    io.field(beamHold);
+    io.field(conduitActive);
+    io.field(conduitTimer);
 }

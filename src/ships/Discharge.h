@@ -17,8 +17,7 @@ class SeekBlade;
 // that hit something while it is held come back in place.
 class Discharge final : public Ship {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     static constexpr int BEAM_SEGMENTS = 60;
 
     Discharge();

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/HelixFrames.h"
 #include "weapons/IceBeam.h"
 #include "weapons/LaserBolt.h"
@@ -182,11 +182,11 @@ Helix::pilotHints() const
 }
 
 void
-Helix::digest(StateDigest& digest) const
+Helix::serialize(StateArchive& io)
 {
-    Ship::digest(digest);
-    markerSprite.digest(digest);
-    digest.add(steerAngle);
-    digest.add(traceAngle);
-    digest.add(traceTimer);
+    Ship::serialize(io);
+    markerSprite.serialize(io);
+    io.field(steerAngle);
+    io.field(traceAngle);
+    io.field(traceTimer);
 }

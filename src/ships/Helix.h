@@ -11,8 +11,7 @@ class LaserBolt;
 // (thrust and turning) follows the pilot; otherwise the two are the same.
 class Helix final : public Ship {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     Helix();
 
     PilotHints pilotHints() const override;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/HunterKillerFrames.h"
 #include "weapons/DeathGrasp.h"
 #include "weapons/DrainLeech.h"
@@ -206,9 +206,9 @@ HunterKiller::pilotHints() const
 }
 
 void
-HunterKiller::digest(StateDigest& digest) const
+HunterKiller::serialize(StateArchive& io)
 {
-    Ship::digest(digest);
-    digest.add(regenTime);
-    digest.add(grasping);
+    Ship::serialize(io);
+    io.field(regenTime);
+    io.field(grasping);
 }

@@ -14,8 +14,7 @@ class SpikedBarb;
 // the ship itself, which is where leeches and barbs fly home to.
 class HunterKiller final : public Ship {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     HunterKiller();
 
     PilotHints pilotHints() const override;

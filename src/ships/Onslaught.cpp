@@ -4,8 +4,9 @@
 #include "ships/Onslaught.h"
 
 #include "audio/SoundPlayer.h"
+#include "base/LinkBook.h"
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/OnslaughtFrames.h"
 #include "weapons/DevastationMissile.h"
 #include "weapons/Tracker.h"
@@ -158,9 +159,17 @@ Onslaught::pilotHints() const
 }
 
 void
-Onslaught::digest(StateDigest& digest) const
+Onslaught::serialize(StateArchive& io)
 {
-    Ship::digest(digest);
-    digest.add(trackX);
-    digest.add(trackY);
+    Ship::serialize(io);
+    io.field(trackX);
+    io.field(trackY);
+}
+
+void
+Onslaught::offerLinkPlaces(LinkBook& book)
+{
+    Ship::offerLinkPlaces(book);
+    book.add(&trackX);
+    book.add(&trackY);
 }

@@ -10,8 +10,9 @@ class Tracker;
 
 class Onslaught final : public Ship {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
+    // The trackers' mark, which the missiles home on.
+    void offerLinkPlaces(LinkBook& book) override;
     Onslaught();
 
     PilotHints pilotHints() const override;

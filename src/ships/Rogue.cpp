@@ -2,7 +2,7 @@
 // their own, and the war system that turns it into a slower five-stream war form.
 #include "ships/Rogue.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/RogueFrames.h"
 #include "weapons/Bolt.h"
 #include "weapons/Turret.h"
@@ -196,10 +196,10 @@ Rogue::pilotHints() const
 }
 
 void
-Rogue::digest(StateDigest& digest) const
+Rogue::serialize(StateArchive& io)
 {
-    Ship::digest(digest);
-    digest.add(sway);
-    digest.add(swayStep);
-    digest.add(static_cast<std::int32_t>(warState));
+    Ship::serialize(io);
+    io.field(sway);
+    io.field(swayStep);
+    io.field(warState);
 }

@@ -12,8 +12,7 @@ class VulcanGun;
 // turrets fire bolts from the secondary pool.
 class Rogue final : public Ship {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     // The war system's states, in the order it cycles through them.
     enum WarState { NORMAL_FORM, TO_WAR_FORM, WAR_FORM, TO_NORMAL_FORM };
 

@@ -9,7 +9,7 @@
 
 #include "base/ErrorLog.h"
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "base/ToString.h"
 
 namespace {
@@ -585,37 +585,45 @@ Ship::pilotHints() const
 }
 
 void
-Ship::digest(StateDigest& digest) const
+Ship::serialize(StateArchive& io)
 {
-    Object::digest(digest);
-    for (std::int32_t value : {hitPoints, maxHitPoints, defense}) {
-        digest.add(value);
-    }
-    digest.add(thrustPower);
-    digest.addLink(targetX);
-    digest.addLink(targetY);
-    digest.add(dying);
-    for (const WeaponPool& pool : pools) {
-        digest.add(pool.cooldown);
-        digest.add(pool.timer);
+    Object::serialize(io);
+    io.field(hitPoints);
+    io.field(maxHitPoints);
+    io.field(defense);
+    io.field(thrustPower);
+    io.link(targetX);
+    io.link(targetY);
+    io.field(dying);
+    for (WeaponPool& pool : pools) {
+        io.field(pool.cooldown);
+        io.field(pool.timer);
         for (const std::unique_ptr<Weapon>& weapon : pool.weapons) {
             if (weapon) {
-                weapon->digest(digest);
+                weapon->walk(io);
             }
         }
     }
-    for (const FrameRange& range : {deathFrames, pose.idle, pose.thrust}) {
-        digest.add(range.first);
-        digest.add(range.last);
+    for (FrameRange* range : {&deathFrames, &pose.idle, &pose.thrust}) {
+        io.field(range->first);
+        io.field(range->last);
     }
-    for (float value : {thrustTime, driftAngle, driftSpeed, invulnerableTimer, stunTimer, slowTimer, burstTimer}) {
-        digest.add(value);
+    for (float* value : {&thrustTime, &driftAngle, &driftSpeed, &invulnerableTimer, &stunTimer, &slowTimer, &burstTimer}) {
+        io.field(*value);
     }
-    for (bool value : {thrusting, invulnerable, stunned, slowed}) {
-        digest.add(value);
+    for (bool* value : {&thrusting, &invulnerable, &stunned, &slowed}) {
+        io.field(*value);
     }
     for (const std::unique_ptr<Explosion>& explosion : explosions) {
-        explosion->digest(digest);
+        explosion->walk(io);
     }
-    digest.add(burstRules.spreadPx);
+    io.field(burstRules.spreadPx);
+}
+
+void
+Ship::offerLinkPlaces(LinkBook& book)
+{
+    Object::offerLinkPlaces(book);
+    // The laser array drains the hit points of the ship it captures.
+    book.add(&hitPoints);
 }

@@ -135,9 +135,9 @@ protected:
     };
 
 public:
-    // Feeds the state the rules read and write into digest, its weapons' and death
-    // bursts' included.
-    void digest(StateDigest& digest) const override;
+    // The ship's fields with its weapons' and explosions' among them.
+    void serialize(StateArchive& io) override;
+    void offerLinkPlaces(LinkBook& book) override;
     explicit Ship(const ShipStats& stats);
     // Deletes the weapons of the pools and the ship's explosions.
     ~Ship() override;

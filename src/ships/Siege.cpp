@@ -2,7 +2,7 @@
 // comes near, and the Annihilator beam, charged in place and fired with a recoil.
 #include "ships/Siege.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/SiegeFrames.h"
 #include "weapons/AnnihilatorBeam.h"
 #include "weapons/SiegeMissile.h"
@@ -212,9 +212,9 @@ Siege::pilotHints() const
 }
 
 void
-Siege::digest(StateDigest& digest) const
+Siege::serialize(StateArchive& io)
 {
-    Ship::digest(digest);
-    digest.add(volleyTimer);
-    digest.add(charging);
+    Ship::serialize(io);
+    io.field(volleyTimer);
+    io.field(charging);
 }

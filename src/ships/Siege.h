@@ -10,8 +10,7 @@ class SplitMine;
 
 class Siege final : public Ship {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     Siege();
 
     PilotHints pilotHints() const override;

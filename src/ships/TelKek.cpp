@@ -3,7 +3,7 @@
 #include "ships/TelKek.h"
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/TelKekFrames.h"
 #include "weapons/BubbleShield.h"
 #include "weapons/Laser.h"
@@ -191,9 +191,9 @@ TelKek::pilotHints() const
 }
 
 void
-TelKek::digest(StateDigest& digest) const
+TelKek::serialize(StateArchive& io)
 {
-    Ship::digest(digest);
-    digest.add(static_cast<std::int32_t>(teleportPhase));
-    digest.add(beamHeldThisUpdate);
+    Ship::serialize(io);
+    io.field(teleportPhase);
+    io.field(beamHeldThisUpdate);
 }

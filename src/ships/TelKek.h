@@ -13,8 +13,7 @@ class Laser;
 // it somewhere on the screen and fades it in again.
 class TelKek final : public Ship {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     // How the teleporter stands.
     enum TeleportPhase { NOT_TELEPORTING = 0, VANISHING = 1, APPEARING = 2 };
 

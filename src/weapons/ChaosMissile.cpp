@@ -6,7 +6,7 @@
 
 #include "base/Angles.h"
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/MissileTable.h"
 
 namespace {
@@ -59,10 +59,10 @@ ChaosMissile::advance()
 }
 
 void
-ChaosMissile::digest(StateDigest& digest) const
+ChaosMissile::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(swayAmplitude);
-    digest.add(swayDone);
-    digest.add(swaySpeed);
+    Weapon::serialize(io);
+    io.field(swayAmplitude);
+    io.field(swayDone);
+    io.field(swaySpeed);
 }

@@ -8,8 +8,7 @@
 // swings to the right of the line of flight, a negative one to the left.
 class ChaosMissile final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     ChaosMissile();
 
     // Weapon::launch, then draws the swing's amplitude and sideways speed.

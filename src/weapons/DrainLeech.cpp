@@ -2,7 +2,7 @@
 // carrying the hit points it drained.
 #include "weapons/DrainLeech.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/ChainTable.h"
 
 DrainLeech::DrainLeech()
@@ -39,9 +39,9 @@ DrainLeech::collectDrain()
 }
 
 void
-DrainLeech::digest(StateDigest& digest) const
+DrainLeech::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(draining);
-    digest.add(drainAmount);
+    Weapon::serialize(io);
+    io.field(draining);
+    io.field(drainAmount);
 }

@@ -11,8 +11,7 @@
 // play until its ship collects it.
 class DrainLeech final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     DrainLeech();
 
     // Weapon::launch, then hungry again.

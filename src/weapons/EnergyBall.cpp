@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "content/frames/DischargeFrames.h"
 #include "weapons/MissileTable.h"
 
@@ -62,11 +62,11 @@ EnergyBall::advance()
 }
 
 void
-EnergyBall::digest(StateDigest& digest) const
+EnergyBall::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(baseHeading);
-    digest.add(curveLimit);
-    digest.add(curveDirection);
-    digest.add(curveRate);
+    Weapon::serialize(io);
+    io.field(baseHeading);
+    io.field(curveLimit);
+    io.field(curveDirection);
+    io.field(curveRate);
 }

@@ -9,8 +9,7 @@
 // speed (400-599 px/s). Its animation plays its whole run once, then loops the tail.
 class EnergyBall final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     EnergyBall();
 
     void launch(float launchX, float launchY, float headingDeg) override;

@@ -1,7 +1,7 @@
 // Torch's Fire Halo: a ring of fire that grows around where it was set and burns out.
 #include "weapons/FlameRing.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/FieldTable.h"
 
 FlameRing::FlameRing()
@@ -42,9 +42,9 @@ FlameRing::launch(float launchX, float launchY, float headingDeg)
 }
 
 void
-FlameRing::digest(StateDigest& digest) const
+FlameRing::serialize(StateArchive& io)
 {
-    FieldWeapon::digest(digest);
-    digest.add(baseDamage);
-    digest.add(shownFrame);
+    FieldWeapon::serialize(io);
+    io.field(baseDamage);
+    io.field(shownFrame);
 }

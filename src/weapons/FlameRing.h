@@ -11,8 +11,7 @@
 // explodes nor ends it; it only spends the damage until the next frame.
 class FlameRing final : public FieldWeapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     static constexpr int FALLOFF_FRAMES = 6;
 
     FlameRing();

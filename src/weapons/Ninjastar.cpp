@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/MissileTable.h"
 
 namespace {
@@ -45,11 +45,11 @@ Ninjastar::advance()
 }
 
 void
-Ninjastar::digest(StateDigest& digest) const
+Ninjastar::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(centreX);
-    digest.add(centreY);
-    digest.add(spiralRadius);
-    digest.add(spiralPhase);
+    Weapon::serialize(io);
+    io.field(centreX);
+    io.field(centreY);
+    io.field(spiralRadius);
+    io.field(spiralPhase);
 }

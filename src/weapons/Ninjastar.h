@@ -8,8 +8,7 @@
 // The spiral starts at the launch heading's number of degrees taken as radians.
 class Ninjastar final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     Ninjastar();
 
     void launch(float launchX, float launchY, float headingDeg) override;

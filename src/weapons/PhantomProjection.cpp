@@ -1,7 +1,7 @@
 // Nightmare's phantom shot: a straight shot that fades out as it flies its range.
 #include "weapons/PhantomProjection.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/StraightShotTable.h"
 
 namespace {
@@ -36,8 +36,8 @@ PhantomProjection::launch(float launchX, float launchY, float headingDeg)
 }
 
 void
-PhantomProjection::digest(StateDigest& digest) const
+PhantomProjection::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(fade);
+    Weapon::serialize(io);
+    io.field(fade);
 }

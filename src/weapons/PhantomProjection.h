@@ -5,8 +5,7 @@
 
 class PhantomProjection final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     PhantomProjection();
 
     // Weapon's update, then the fade-out of the drawn image.

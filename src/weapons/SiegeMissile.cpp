@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/Random.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/MissileTable.h"
 
 namespace {
@@ -51,10 +51,10 @@ SiegeMissile::advance()
 }
 
 void
-SiegeMissile::digest(StateDigest& digest) const
+SiegeMissile::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(wanderTurn);
-    digest.add(wanderDone);
-    digest.add(wanderSpeed);
+    Weapon::serialize(io);
+    io.field(wanderTurn);
+    io.field(wanderDone);
+    io.field(wanderSpeed);
 }

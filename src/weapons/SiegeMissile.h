@@ -8,8 +8,7 @@
 // The heading is kept as it comes, not wrapped.
 class SiegeMissile final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     SiegeMissile();
 
     void launch(float launchX, float launchY, float headingDeg) override;

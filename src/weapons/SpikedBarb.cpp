@@ -6,7 +6,7 @@
 
 #include "base/Angles.h"
 #include "base/ErrorLog.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "base/ToString.h"
 #include "weapons/ChainTable.h"
 
@@ -145,17 +145,17 @@ SpikedBarb::touchesEdge() const
 }
 
 void
-SpikedBarb::digest(StateDigest& digest) const
+SpikedBarb::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(latched);
-    digest.add(retracting);
-    digest.add(head);
-    digest.add(hookDamage);
-    digest.add(chainLength);
-    digest.add(chainIndex);
-    digest.addLink(headX);
-    digest.addLink(headY);
-    digest.addLink(dragX);
-    digest.addLink(dragY);
+    Weapon::serialize(io);
+    io.field(latched);
+    io.field(retracting);
+    io.field(head);
+    io.field(hookDamage);
+    io.field(chainLength);
+    io.field(chainIndex);
+    io.link(headX);
+    io.link(headY);
+    io.link(dragX);
+    io.link(dragY);
 }

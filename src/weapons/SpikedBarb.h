@@ -13,8 +13,7 @@
 // head. Barbs never explode: the ship removes the whole chain when the head is home.
 class SpikedBarb final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     SpikedBarb();
 
     // Weapon::launch, then unhooked and flying out, with its hook's damage.

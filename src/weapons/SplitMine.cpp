@@ -3,7 +3,7 @@
 #include "weapons/SplitMine.h"
 
 #include "base/Angles.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/MissileTable.h"
 
 SplitMine::SplitMine()
@@ -37,8 +37,8 @@ SplitMine::becomeForm(const WeaponStats& form)
 }
 
 void
-SplitMine::digest(StateDigest& digest) const
+SplitMine::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(large);
+    Weapon::serialize(io);
+    io.field(large);
 }

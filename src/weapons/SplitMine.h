@@ -8,8 +8,7 @@
 // rate; each explodes when its time is up or when it hits.
 class SplitMine final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     SplitMine();
 
     // Launches a large mine: heading reversed, homing, the large row's frames,

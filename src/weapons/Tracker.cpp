@@ -1,7 +1,7 @@
 // Onslaught's tracer: a harmless straight shot that marks where it hit the opponent.
 #include "weapons/Tracker.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/StraightShotTable.h"
 
 Tracker::Tracker()
@@ -24,8 +24,8 @@ Tracker::launch(float launchX, float launchY, float headingDeg)
 }
 
 void
-Tracker::digest(StateDigest& digest) const
+Tracker::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(hit);
+    Weapon::serialize(io);
+    io.field(hit);
 }

@@ -6,8 +6,7 @@
 // The launching ship polls hasHit every frame to aim its missiles, then clears it.
 class Tracker final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     Tracker();
 
     // Explodes like any shot and records the hit.

@@ -2,7 +2,7 @@
 // and fires from two barrels until it explodes.
 #include "weapons/Turret.h"
 
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 #include "weapons/FieldTable.h"
 
 namespace {
@@ -46,8 +46,8 @@ Turret::muzzle(Barrel barrel) const
 }
 
 void
-Turret::digest(StateDigest& digest) const
+Turret::serialize(StateArchive& io)
 {
-    Weapon::digest(digest);
-    digest.add(lastShotFrame);
+    Weapon::serialize(io);
+    io.field(lastShotFrame);
 }

@@ -10,8 +10,7 @@
 // reaches, so the animation's delays set its rate of fire.
 class Turret final : public Weapon {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     enum class Barrel { NONE, LEFT, RIGHT };
 
     // The barrels sit this far either side of the turret's heading.

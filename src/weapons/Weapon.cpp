@@ -2,7 +2,7 @@
 #include "weapons/Weapon.h"
 
 #include "base/Angles.h"
-#include "base/StateDigest.h"
+#include "base/StateArchive.h"
 
 namespace {
 
@@ -178,28 +178,28 @@ Weapon::expire()
 }
 
 void
-Weapon::digest(StateDigest& digest) const
+Weapon::serialize(StateArchive& io)
 {
-    Object::digest(digest);
-    digest.add(damage);
-    digest.add(stunTime);
-    digest.add(stuns);
-    digest.add(slowTime);
-    digest.add(slows);
-    digest.add(range);
-    digest.add(rangeLimited);
-    digest.add(lifetime);
-    digest.add(timeLimited);
-    digest.add(detonateOnExpiry);
-    digest.add(detonated);
-    digest.add(turnTarget);
-    digest.add(turnSpeed);
-    digest.add(turning);
-    digest.add(homing);
-    digest.addLink(targetX);
-    digest.addLink(targetY);
-    digest.add(firstFrame);
-    digest.add(lastFrame);
-    digest.add(explosionFirstFrame);
-    digest.add(explosionLastFrame);
+    Object::serialize(io);
+    io.field(damage);
+    io.field(stunTime);
+    io.field(stuns);
+    io.field(slowTime);
+    io.field(slows);
+    io.field(range);
+    io.field(rangeLimited);
+    io.field(lifetime);
+    io.field(timeLimited);
+    io.field(detonateOnExpiry);
+    io.field(detonated);
+    io.field(turnTarget);
+    io.field(turnSpeed);
+    io.field(turning);
+    io.field(homing);
+    io.link(targetX);
+    io.link(targetY);
+    io.field(firstFrame);
+    io.field(lastFrame);
+    io.field(explosionFirstFrame);
+    io.field(explosionLastFrame);
 }

@@ -11,8 +11,7 @@
 // an idle pool entry, and idle again once they leave the area, expire or detonate.
 class Weapon : public Object {
 public:
-    // Feeds the state the rules read and write into digest.
-    void digest(StateDigest& digest) const override;
+    void serialize(StateArchive& io) override;
     // Takes the row's frames, damage, speed, limits and end of life.
     explicit Weapon(const WeaponStats& stats);
     ~Weapon() override;

@@ -37,6 +37,39 @@ linkGameData(const std::filesystem::path& folder)
     std::filesystem::create_directory_symlink(data, folder / "Data");
 }
 
+ComputerFight::ComputerFight(const FightChoice& choice, int width, int height)
+    : field(width, height)
+{
+    linkGameData(field.getScratch().getPath());
+    if (testing::Test::HasFatalFailure()) {
+        return;
+    }
+    SDL_Surface* screen = field.getScreen();
+    const content::SectorRow& sector = content::sector(choice.level);
+    if (sector.hazardFile != nullptr) {
+        EXPECT_TRUE(hazardFrames.load(sector.hazardFile, screen));
+    }
+    EXPECT_TRUE(shipFrames[0].load(content::ship(choice.ship1).animationFile, screen));
+    EXPECT_TRUE(shipFrames[1].load(content::ship(choice.ship2).animationFile, screen));
+
+    Fight::Setup choices;
+    choices.level = choice.level;
+    choices.ships = {choice.ship1, choice.ship2};
+    choices.areaWidth = width;
+    choices.areaHeight = height;
+    choices.seed = choice.seed;
+    Fight::Assets assets;
+    assets.shipFrames = {&shipFrames[0], &shipFrames[1]};
+    assets.hazardFrames = sector.hazardFile != nullptr ? &hazardFrames : nullptr;
+    assets.background = field.getBackground();
+    assets.effects = &effects;
+    EXPECT_TRUE(fight.setup(choices, assets));
+    for (int slot = 0; slot < 2; ++slot) {
+        pilots[static_cast<std::size_t>(slot)] =
+            std::make_unique<ComputerPilot>(fight.getRegistry(), slot, Fight::pilotSeed(choice.seed, slot));
+    }
+}
+
 float
 offNoseDeg(const Ship& ship, const Ship& opponent)
 {

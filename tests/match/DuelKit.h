@@ -22,6 +22,7 @@
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "graphics/SpriteBase.h"
+#include "input/ComputerPilot.h"
 #include "input/Pilot.h"
 #include "match/Fight.h"
 #include "match/FrameClock.h"
@@ -40,6 +41,37 @@ void linkGameData(const std::filesystem::path& folder);
 
 // How far the ship must turn left to face the opponent, in [0, 360).
 float offNoseDeg(const Ship& ship, const Ship& opponent);
+
+// ---------------------------------------------------------------------------
+// A seeded fight of two computer pilots.
+
+// The choices of one such fight.
+struct FightChoice {
+    int level;
+    int ship1;
+    int ship2;
+    std::uint32_t seed;
+};
+
+// The fight set up on the generated data on a headless field of width x height,
+// each seat flown by a computer pilot seeded as a match seeds it. Nothing is stepped.
+class ComputerFight {
+public:
+    ComputerFight(const FightChoice& choice, int width, int height);
+
+    Fight& getFight() { return fight; }
+    ComputerPilot& pilot(int slot) { return *pilots[static_cast<std::size_t>(slot)]; }
+    SoundPlayer& getEffects() { return effects; }
+    testsupport::PlayField& getField() { return field; }
+
+private:
+    testsupport::PlayField field;
+    SoundPlayer effects;
+    std::array<SpriteBase, 2> shipFrames;
+    SpriteBase hazardFrames;
+    Fight fight;
+    std::array<std::unique_ptr<ComputerPilot>, 2> pilots;
+};
 
 // ---------------------------------------------------------------------------
 // Ships flown directly on a registry.

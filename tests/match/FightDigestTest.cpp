@@ -18,15 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/SoundPlayer.h"
 #include "base/StateDigest.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
-#include "graphics/SpriteBase.h"
 #include "input/ComputerPilot.h"
 #include "match/DuelKit.h"
 #include "match/Fight.h"
-#include "objects/PlayField.h"
 
 namespace {
 
@@ -95,38 +92,12 @@ playFight(const FightCase& fight, Painting painting = Painting::EVERY_FRAME,
           const std::vector<FightInput>* replay = nullptr)
 {
     PlayedFight played;
-    testsupport::PlayField field(AREA_W, AREA_H);
-    duelkit::linkGameData(field.getScratch().getPath());
+    duelkit::ComputerFight staged({fight.level, fight.ship1, fight.ship2, fight.seed}, AREA_W, AREA_H);
     if (testing::Test::HasFatalFailure()) {
         return played;
     }
-    SDL_Surface* screen = field.getScreen();
-    SoundPlayer effects;
-    std::array<SpriteBase, 2> shipFrames;
-    SpriteBase hazardFrames;
-    const content::SectorRow& sector = content::sector(fight.level);
-    if (sector.hazardFile != nullptr) {
-        EXPECT_TRUE(hazardFrames.load(sector.hazardFile, screen));
-    }
-    EXPECT_TRUE(shipFrames[0].load(content::ship(fight.ship1).animationFile, screen));
-    EXPECT_TRUE(shipFrames[1].load(content::ship(fight.ship2).animationFile, screen));
-
-    Fight::Setup choices;
-    choices.level = fight.level;
-    choices.ships = {fight.ship1, fight.ship2};
-    choices.areaWidth = AREA_W;
-    choices.areaHeight = AREA_H;
-    Fight::Assets assets;
-    assets.shipFrames = {&shipFrames[0], &shipFrames[1]};
-    assets.hazardFrames = sector.hazardFile != nullptr ? &hazardFrames : nullptr;
-    assets.background = field.getBackground();
-    assets.effects = &effects;
-    choices.seed = fight.seed;
-    Fight battle;
-    EXPECT_TRUE(battle.setup(choices, assets));
-    const std::unique_ptr<ComputerPilot> pilots[2] = {
-        std::make_unique<ComputerPilot>(battle.getRegistry(), 0, Fight::pilotSeed(fight.seed, 0)),
-        std::make_unique<ComputerPilot>(battle.getRegistry(), 1, Fight::pilotSeed(fight.seed, 1))};
+    Fight& battle = staged.getFight();
+    ComputerPilot* const pilots[2] = {&staged.pilot(0), &staged.pilot(1)};
 
     for (int frame = 0; frame < FRAME_CAP && !battle.isDecided(); ++frame) {
         FightInput input;

@@ -8,4 +8,5 @@ set(SOURCES
   tests/match/ObjectManagerTest.cpp
   tests/match/PilotMarkersTest.cpp
   tests/match/RegistryDuelTest.cpp
+  tests/match/RollbackCheckTest.cpp
 )

@@ -1,7 +1,9 @@
 // Scripted fights at a fixed frame time: match setup time, frame times, the time
 // spent showing frames, peak memory and the heap allocations of the match loop, set
-// against the cost of one full-screen blit of the sector background. Headless on
-// SDL's dummy driver; with DISPLAY set, also on that X server, unpaced and paced.
+// against the cost of one full-screen blit of the sector background; after the fight,
+// the size of its snapshot and the cost of saving, restoring and rolling back 8 frames
+// (see rollbackFigures). Headless on SDL's dummy driver; with DISPLAY set, also on
+// that X server, unpaced and paced.
 // Run it from the runnable folder.
 #include <SDL.h>
 
@@ -21,6 +23,7 @@
 #include "AllocationCounter.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "base/Snapshot.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "input/KeyEvents.h"
@@ -289,6 +292,71 @@ stateDigestUs(const Fight& fight)
     return toMs(SteadyClock::now() - start) * MICROSECONDS_PER_MS / DIGESTS;
 }
 
+// Save, restore and rolling back at the end of the timed fight, both seats holding
+// every control as in the fight: each round saves, steps ROLLBACK_DEPTH frames,
+// restores (timed alone) and steps the same frames again (timed with the restore),
+// then goes on from there. Nothing is drawn. Allocations are counted over all rounds.
+struct RollbackFigures {
+    std::size_t snapshotBytes = 0;
+    std::vector<double> saveMs;
+    std::vector<double> restoreMs;
+    std::vector<double> restoreAndStepMs;
+    std::uint64_t allocations = 0;
+    // Rounds whose frames stepped again ended in another state.
+    int parted = 0;
+};
+
+constexpr int ROLLBACK_ROUNDS = 1000;
+constexpr int ROLLBACK_DEPTH = 8;
+
+RollbackFigures
+rollbackFigures(Fight& fight)
+{
+    RollbackFigures figures;
+    figures.snapshotBytes = fight.getSnapshotSize();
+    Snapshot snapshot;
+    Snapshot ahead;
+    Snapshot again;
+    for (Snapshot* storage : {&snapshot, &ahead, &again}) {
+        fight.prepare(*storage);
+    }
+    for (std::vector<double>* times : {&figures.saveMs, &figures.restoreMs, &figures.restoreAndStepMs}) {
+        times->reserve(ROLLBACK_ROUNDS);
+    }
+    FightInput held;
+    for (PilotControls& seat : held.seats) {
+        seat.thrust = true;
+        seat.primary = true;
+        seat.secondary = true;
+        seat.special = true;
+    }
+    held.seats[0].left = true;
+    held.seats[1].right = true;
+    allocations::start();
+    for (int round = 0; round < ROLLBACK_ROUNDS; ++round) {
+        SteadyClock::time_point start = SteadyClock::now();
+        fight.save(snapshot);
+        figures.saveMs.push_back(toMs(SteadyClock::now() - start));
+        for (int frame = 0; frame < ROLLBACK_DEPTH; ++frame) {
+            fight.step(FRAME_MS, held);
+        }
+        fight.save(ahead);
+        start = SteadyClock::now();
+        fight.restore(snapshot);
+        const SteadyClock::time_point restored = SteadyClock::now();
+        for (int frame = 0; frame < ROLLBACK_DEPTH; ++frame) {
+            fight.step(FRAME_MS, held);
+        }
+        const SteadyClock::time_point stepped = SteadyClock::now();
+        figures.restoreMs.push_back(toMs(restored - start));
+        figures.restoreAndStepMs.push_back(toMs(stepped - start));
+        fight.save(again);
+        figures.parted += again.sameState(ahead) ? 0 : 1;
+    }
+    figures.allocations = allocations::stop();
+    return figures;
+}
+
 bool
 runScenario(const Scenario& scenario)
 {
@@ -313,6 +381,7 @@ runScenario(const Scenario& scenario)
     std::uint64_t loopRotations = 0;
     double processCpuShare = 0.0;
     double digestUs = 0.0;
+    RollbackFigures rollback;
     std::vector<BenchClock::Frame> frames;
     {
         AudioManager audio;
@@ -348,6 +417,7 @@ runScenario(const Scenario& scenario)
         blitMs = backgroundBlitMs(settings.getScreen(), content::sector(scenario.level).backgroundFile, scenario.width,
                                   scenario.height);
         digestUs = stateDigestUs(match.getFight());
+        rollback = rollbackFigures(match.getFight());
     }
     settings.shutdown();
 
@@ -389,6 +459,13 @@ runScenario(const Scenario& scenario)
     std::printf("  median frame / blit        %9.2f x\n", blitMs > 0.0 ? median / blitMs : 0.0);
     std::printf("  process CPU / wall clock   %9.1f %%\n", processCpuShare * PERCENT);
     std::printf("  state digest of the fight  %9.1f us\n", digestUs);
+    std::printf("  snapshot of the fight      %9zu bytes\n", rollback.snapshotBytes);
+    std::printf("  rolling back (ms, %d rounds, not drawn)\n", ROLLBACK_ROUNDS);
+    row("save", rollback.saveMs);
+    row("restore", rollback.restoreMs);
+    row("restore, 8 frames again", rollback.restoreAndStepMs);
+    std::printf("  heap allocations rolling back %6llu\n", static_cast<unsigned long long>(rollback.allocations));
+    std::printf("  rollbacks that parted      %9d\n", rollback.parted);
     return true;
 }
 

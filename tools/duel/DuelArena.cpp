@@ -8,6 +8,7 @@
 #include "input/ComputerPilot.h"
 #include "match/Fight.h"
 #include "match/ObjectManager.h"
+#include "match/RollbackCheck.h"
 
 namespace {
 
@@ -43,10 +44,9 @@ DuelArena::framesOf(int slot, int ship)
     return *frames;
 }
 
-DuelResult
-DuelArena::fight(const DuelSetup& setup)
+void
+DuelArena::build(Fight& fight, const DuelSetup& setup)
 {
-    Fight fight;
     Fight::Setup choices;
     choices.level = level;
     choices.ships = {setup.ship1, setup.ship2};
@@ -59,7 +59,13 @@ DuelArena::fight(const DuelSetup& setup)
     assets.background = background.getImage();
     assets.effects = &effects;
     fight.setup(choices, assets);
+}
 
+DuelResult
+DuelArena::fight(const DuelSetup& setup)
+{
+    Fight fight;
+    build(fight, setup);
     const ObjectManager& registry = fight.getRegistry();
     std::unique_ptr<Pilot> pilots[2] = {makePilot(setup.pilot1, registry, 0, setup.seed),
                                         makePilot(setup.pilot2, registry, 1, setup.seed)};
@@ -77,4 +83,27 @@ DuelArena::fight(const DuelSetup& setup)
         }
     }
     return {-1, FRAME_CAP};
+}
+
+SyncResult
+DuelArena::syncTest(const DuelSetup& setup, int depth)
+{
+    Fight fight;
+    build(fight, setup);
+    ComputerPilot first(fight.getRegistry(), 0, Fight::pilotSeed(setup.seed, 0));
+    ComputerPilot second(fight.getRegistry(), 1, Fight::pilotSeed(setup.seed, 1));
+    RollbackCheck check(fight, {&first, &second}, depth);
+    int closing = CLOSING_FRAMES;
+    while (check.getFramesStepped() < FRAME_CAP && closing > 0 && check.step(FRAME_MS)) {
+        if (fight.isDecided()) {
+            --closing;
+        }
+    }
+    SyncResult result{!check.hasFailed(), check.getFramesStepped(), static_cast<long long>(check.getChecksRun()), ""};
+    if (check.hasFailed()) {
+        const RollbackCheck::Failure& failure = check.getFailure();
+        result.failure = "rolled back to frame " + std::to_string(failure.frame) + " by " + std::to_string(failure.depth)
+                         + ", " + failure.what + " differs";
+    }
+    return result;
 }

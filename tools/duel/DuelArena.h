@@ -7,11 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "audio/SoundPlayer.h"
 #include "content/ShipTable.h"
 #include "graphics/Background.h"
 #include "graphics/SpriteBase.h"
+
+class Fight;
 
 // Who flies a seat in the table's fights.
 enum class DuelPilot { COMPUTER, CHASER };
@@ -22,6 +25,15 @@ struct DuelSetup {
     DuelPilot pilot1;
     DuelPilot pilot2;
     std::uint32_t seed;
+};
+
+// What the rollback check of one fight found.
+struct SyncResult {
+    bool passed;
+    int frames;
+    long long checks;
+    // Where it failed, when it did.
+    std::string failure;
 };
 
 struct DuelResult {
@@ -35,6 +47,8 @@ public:
     static constexpr float FRAME_MS = 16.0f;
     // Three minutes of game time.
     static constexpr int FRAME_CAP = 11250;
+    // The match's closing time after a ship is destroyed.
+    static constexpr int CLOSING_FRAMES = static_cast<int>(4000.0f / FRAME_MS);
 
     // Loads the sector's background and hazard frames onto screen (not owned).
     DuelArena(SDL_Surface* screen, int level);
@@ -42,8 +56,15 @@ public:
     // Seeds the draws with the setup's seed, builds the fight as a match does and
     // plays it until a ship's death has finished or the cap.
     DuelResult fight(const DuelSetup& setup);
+    // Plays the computer fight of setup to its end and through the match's closing
+    // time, checking at every frame that it goes on alike after rolling back 1 to
+    // depth frames.
+    SyncResult syncTest(const DuelSetup& setup, int depth);
 
 private:
+    // Builds fight from setup, as a match does.
+    void build(Fight& fight, const DuelSetup& setup);
+
     SpriteBase& framesOf(int slot, int ship);
 
     SDL_Surface* screen;

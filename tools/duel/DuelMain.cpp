@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,6 +27,7 @@
 #include "app/Settings.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
+#include "match/RollbackCheck.h"
 
 namespace {
 
@@ -44,6 +48,8 @@ struct Options {
     std::vector<int> ships;
     // The row ships, when only some rows are wanted.
     std::vector<int> rows;
+    // The rollback check instead of the table: 0 for none, else the deepest rollback.
+    int syncDepth = 0;
 };
 
 // One fight of the run. In a run against the chaser the row ship is the computer's.
@@ -53,6 +59,7 @@ struct Job {
     // The row ship sits in seat 1 (slot 0), else in seat 2.
     bool rowFirst;
     std::uint32_t seed;
+    int level;
 };
 
 void
@@ -61,14 +68,19 @@ usage()
     std::fprintf(stderr,
                  "usage: voidarc_duel [--fights N] [--sector NAME|INDEX] [--workers N] [--seed N]\n"
                  "                    [--against computer|chaser] [--ships I,J,...] [--rows I,J,...] [--svg FILE]\n"
+                 "       voidarc_duel --sync-test [K] [--ships I,J,...] [--workers N] [--seed N]\n"
                  "  --fights   fights per ordered pair of ships (default %d)\n"
                  "  --sector   sector name or index (default the Loren Galaxy)\n"
                  "  --workers  worker processes (default: one per core)\n"
                  "  --against  who flies the column ship: the computer (default) or the chaser\n"
                  "  --ships    only these ship indexes (0-%d)\n"
                  "  --rows     only these ship indexes as row ships\n"
-                 "  --svg      where the heat map is written (default %s)\n",
-                 DEFAULT_FIGHTS, content::SHIP_COUNT - 1, DEFAULT_SVG);
+                 "  --svg      where the heat map is written (default %s)\n"
+                 "  --sync-test  instead of the table, the rollback check: in every sector each ship\n"
+                 "             against the ship five along the list, both seats computer-flown, is\n"
+                 "             rolled back by 1 to K frames (default %d) at every frame and stepped\n"
+                 "             again, to its end and through the closing time\n",
+                 DEFAULT_FIGHTS, content::SHIP_COUNT - 1, DEFAULT_SVG, RollbackCheck::DEPTH);
 }
 
 bool
@@ -115,6 +127,18 @@ parse(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--sync-test") {
+            options.syncDepth = RollbackCheck::DEPTH;
+            int depth = 0;
+            if (i + 1 < argc && parseInt(argv[i + 1], depth)) {
+                ++i;
+                options.syncDepth = depth;
+            }
+            if (options.syncDepth < 1 || options.syncDepth > RollbackCheck::DEPTH) {
+                return false;
+            }
+            continue;
+        }
         if (i + 1 >= argc) {
             return false;
         }
@@ -172,11 +196,47 @@ jobsOf(const Options& options)
         for (int column : options.ships) {
             for (int n = 0; n < options.fights; ++n) {
                 const bool rowFirst = !options.againstChaser || n % 2 == 0;
-                jobs.push_back({row, column, rowFirst, seed++});
+                jobs.push_back({row, column, rowFirst, seed++, options.level});
             }
         }
     }
     return jobs;
+}
+
+// The rollback check's set: in every sector, each ship in seat 1 against the ship
+// five along the list in seat 2, so every ship sits in both seats in every sector.
+std::vector<Job>
+syncJobsOf(const Options& options)
+{
+    constexpr std::size_t SEAT_TWO_STEP = 5;
+    std::vector<Job> jobs;
+    std::uint32_t seed = options.seed;
+    const std::size_t count = options.ships.size();
+    for (const content::SectorRow& sector : content::SECTORS) {
+        for (std::size_t i = 0; i < count; ++i) {
+            jobs.push_back({options.ships[i], options.ships[(i + SEAT_TWO_STEP) % count], true, seed++, sector.id});
+        }
+    }
+    return jobs;
+}
+
+// A worker's share of the rollback check: one line per fight, the failure's words last.
+void
+runSyncJobs(const Options& options, const std::vector<Job>& jobs, int index, SDL_Surface* screen, std::ostream& out)
+{
+    std::array<std::unique_ptr<DuelArena>, content::SECTOR_COUNT> arenas;
+    for (std::size_t i = static_cast<std::size_t>(index); i < jobs.size(); i += static_cast<std::size_t>(options.workers)) {
+        const Job& job = jobs[i];
+        std::unique_ptr<DuelArena>& arena = arenas[static_cast<std::size_t>(job.level)];
+        if (!arena) {
+            arena = std::make_unique<DuelArena>(screen, job.level);
+        }
+        const SyncResult result = arena->syncTest(
+            {job.rowShip, job.columnShip, DuelPilot::COMPUTER, DuelPilot::COMPUTER, job.seed}, options.syncDepth);
+        out << i << ' ' << (result.passed ? 1 : 0) << ' ' << result.frames << ' ' << result.checks << ' '
+            << result.failure << '\n'
+            << std::flush;
+    }
 }
 
 // A worker: its own multimedia layer on the dummy drivers, then every workers-th
@@ -197,7 +257,10 @@ runWorker(const Options& options, const std::vector<Job>& jobs, int index, const
         std::fprintf(stderr, "worker %d: the platform did not start; see Error.log.\n", index);
         return EXIT_FAILURE;
     }
-    {
+    if (options.syncDepth > 0) {
+        std::ofstream out(resultFile);
+        runSyncJobs(options, jobs, index, settings.getScreen(), out);
+    } else {
         DuelArena arena(settings.getScreen(), options.level);
         const DuelPilot other = options.againstChaser ? DuelPilot::CHASER : DuelPilot::COMPUTER;
         std::ofstream out(resultFile);
@@ -218,6 +281,44 @@ runWorker(const Options& options, const std::vector<Job>& jobs, int index, const
     return EXIT_SUCCESS;
 }
 
+// Reads the workers' lines of the rollback check, prints every failure and the sums.
+bool
+reportSyncTest(const std::vector<Job>& jobs, const std::filesystem::path& resultDir, int workers)
+{
+    std::size_t reported = 0;
+    std::size_t failed = 0;
+    long long frames = 0;
+    long long checks = 0;
+    for (int index = 0; index < workers; ++index) {
+        std::ifstream in(resultDir / std::to_string(index));
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::size_t job = 0;
+            int passed = 0;
+            int fightFrames = 0;
+            long long fightChecks = 0;
+            if (!(words >> job >> passed >> fightFrames >> fightChecks) || job >= jobs.size()) {
+                continue;
+            }
+            ++reported;
+            frames += fightFrames;
+            checks += fightChecks;
+            if (passed == 0) {
+                ++failed;
+                std::string failure;
+                std::getline(words, failure);
+                std::printf("FAILED: %s against %s in %s, seed %u:%s\n", content::ship(jobs[job].rowShip).displayName,
+                            content::ship(jobs[job].columnShip).displayName, content::sector(jobs[job].level).name,
+                            jobs[job].seed, failure.c_str());
+            }
+        }
+    }
+    std::printf("%zu of %zu fights checked, %zu failed: %lld frames, %lld rollbacks stepped again.\n", reported,
+                jobs.size(), failed, frames, checks);
+    return failed == 0 && reported == jobs.size();
+}
+
 } // namespace
 
 int
@@ -232,9 +333,14 @@ main(int argc, char** argv)
         std::fprintf(stderr, "Run the duel table from the runnable folder: %s is missing here.\n", REQUIRED_DATA);
         return EXIT_FAILURE;
     }
-    const std::vector<Job> jobs = jobsOf(options);
-    std::printf("%zu fights in %s on %d workers...\n", jobs.size(), content::sector(options.level).name,
-                options.workers);
+    const std::vector<Job> jobs = options.syncDepth > 0 ? syncJobsOf(options) : jobsOf(options);
+    if (options.syncDepth > 0) {
+        std::printf("Rollback check, 1 to %d frames back at every frame, over %zu fights on %d workers...\n",
+                    options.syncDepth, jobs.size(), options.workers);
+    } else {
+        std::printf("%zu fights in %s on %d workers...\n", jobs.size(), content::sector(options.level).name,
+                    options.workers);
+    }
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
 
@@ -259,6 +365,14 @@ main(int argc, char** argv)
         int status = 0;
         waitpid(child, &status, 0);
         workersOk = workersOk && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    }
+
+    if (options.syncDepth > 0) {
+        const bool passed = reportSyncTest(jobs, resultDir, options.workers);
+        std::filesystem::remove_all(resultDir);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%.0f s of wall-clock time.\n", seconds);
+        return workersOk && passed ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     DuelTable table;
