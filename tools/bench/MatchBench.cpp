@@ -289,6 +289,7 @@ stateDigestUs(const Fight& fight)
     for (int i = 0; i < DIGESTS; ++i) {
         sink = fight.digest();
     }
+    static_cast<void>(sink);
     return toMs(SteadyClock::now() - start) * MICROSECONDS_PER_MS / DIGESTS;
 }
 
