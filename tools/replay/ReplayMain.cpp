@@ -11,6 +11,7 @@
 #include <string>
 
 #include "TestSetRecorder.h"
+#include "audio/AudioManager.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayRecord.h"
 #include "replay/ReplayVerifier.h"
@@ -91,6 +92,8 @@ main(int argc, char** argv)
     if (!startVideo()) {
         return EXIT_FAILURE;
     }
+    // The fights load their effects as in the game, into a mixer that plays to nothing.
+    AudioManager audio;
     if (recording) {
         return testset::recordAll(argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
