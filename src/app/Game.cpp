@@ -37,15 +37,6 @@ constexpr int PLAYER_1 = 1;
 constexpr int PLAYER_2 = 2;
 constexpr int EXIT_REFUSED = 2;
 
-// The sets a set-up match draws its fight from.
-replay::FightSets
-setsOf(const Match& match)
-{
-    replay::FightSets sets;
-    sets.ships = {&match.getShipFrames(0), &match.getShipFrames(1)};
-    sets.hazards = match.getHazardFrames();
-    return sets;
-}
 
 // True when the window was uncovered or brought back since the last turn: it then
 // shows whatever was there before until each part is shown again. Leaves the events
@@ -220,7 +211,7 @@ Game::playMatch(int level, int firstShip, int secondShip, PilotKind firstPilot, 
         return;
     }
     auto recorder = std::make_unique<ReplayRecorder>();
-    recorder->begin(replay::describe(match->getFight().getSetup(), {firstPilot, secondPilot}, setsOf(*match),
+    recorder->begin(replay::describe(match->getFight().getSetup(), {firstPilot, secondPilot}, replay::setsOf(*match),
                                      static_cast<std::int64_t>(std::time(nullptr))));
     match->setRecorder(recorder.get());
     match->run();
@@ -239,7 +230,7 @@ Game::replay(const replay::ReplayRecord& record)
                             header.pilots[1], header.seed)) {
         return EXIT_REFUSED;
     }
-    const std::string problem = replay::whyIncompatible(header, replay::dataDigest(setsOf(*match)));
+    const std::string problem = replay::whyIncompatible(header, replay::dataDigest(replay::setsOf(*match)));
     if (!problem.empty()) {
         const std::string line = "The replay is refused: " + problem + ".";
         logError("ERROR: " + line);

@@ -114,15 +114,18 @@ ReplayFolder::write(const replay::ReplayRecord& record) const
         target = folder / (base + "_" + std::to_string(same) + EXTENSION);
     }
     const std::filesystem::path temporary = folder / (TEMPORARY_PREFIX + std::to_string(getpid()) + EXTENSION);
+    // Named by the folder, not the file: a folder that cannot be written is one line
+    // however many matches are played.
+    const std::string failure = "ERROR: Could not write replays into the folder " + folder.string() + ".";
     if (!writeWhole(temporary, ReplayCodec::encode(record))) {
         std::filesystem::remove(temporary, error);
-        logError("ERROR: Could not write the replay " + target.string() + ".");
+        logError(failure);
         return {};
     }
     std::filesystem::rename(temporary, target, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        logError("ERROR: Could not write the replay " + target.string() + ".");
+        logError(failure);
         return {};
     }
     removeOldest();

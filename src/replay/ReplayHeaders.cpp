@@ -5,6 +5,7 @@
 
 #include "base/StateDigest.h"
 #include "graphics/SpriteBase.h"
+#include "match/Match.h"
 
 // The build names the game's version.
 #ifndef VOIDARC_VERSION
@@ -32,6 +33,15 @@ addSet(StateDigest& digest, const SpriteBase* set)
 }
 
 } // namespace
+
+FightSets
+setsOf(const Match& match)
+{
+    FightSets sets;
+    sets.ships = {&match.getShipFrames(players::SLOT_ONE), &match.getShipFrames(players::SLOT_TWO)};
+    sets.hazards = match.getHazardFrames();
+    return sets;
+}
 
 const char*
 gameVersion()

@@ -11,6 +11,7 @@
 #include "match/Fight.h"
 #include "replay/ReplayRecord.h"
 
+class Match;
 class SpriteBase;
 
 namespace replay {
@@ -22,6 +23,8 @@ struct FightSets {
     const SpriteBase* hazards = nullptr;
 };
 
+// The sets a set-up match draws its fight from.
+FightSets setsOf(const Match& match);
 // This game's version, as `voidarc --version` gives it.
 const char* gameVersion();
 // A digest of what the rules read of the sets, as loaded: per set its frame count and

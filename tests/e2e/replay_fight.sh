@@ -53,35 +53,13 @@ e2e_press_until Return e2e_p2_ship_changed "$WIDTH" "$HEIGHT"
 e2e_press_each e2e_level_panel_changed "$WIDTH" "$HEIGHT" -- "${SECTOR_KEYS[@]}" Return
 e2e_press_until Return e2e_window_changed
 
-fight_shown() {
-  e2e_fight_shown "$1" "$WIDTH" "$HEIGHT"
-}
-shot="$artifacts/fight-start.png"
-for tries in $(seq 1 240); do
-  e2e_screenshot "$window" "$shot"
-  fight_shown "$shot" && break
-  [ "$tries" -lt 240 ] || e2e_fail "the fight did not start"
-  sleep 0.25
-done
+e2e_wait_fight "$window" "$WIDTH" "$HEIGHT" "$artifacts/fight-start.png"
 
-# Player 1's keys are held until the fight is over and the main menu comes back.
-xdotool keydown --window "$window" "${P1_FIGHT_KEYS[@]}"
-deadline=$((SECONDS + FIGHT_TIMEOUT_S))
-shot="$artifacts/fight.png"
-cp "$artifacts/fight-start.png" "$shot"
-live_result=""
-while fight_shown "$shot"; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the fight had no result within ${FIGHT_TIMEOUT_S}s"
-  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game stopped during the fight"
-  sleep 0.25
-  e2e_screenshot "$window" "$shot"
-  if [ -z "$live_result" ] && [ "$(e2e_colour_span "$shot" "${TEXT_AREA[@]}" "$RESULT_COLOUR")" != "none" ]; then
-    live_result="$artifacts/live-result.png"
-    cp "$shot" "$live_result"
-  fi
-done
-release_keys
-[ -n "$live_result" ] || e2e_fail "no screenshot of the fight showed its result"
+# Player 1's keys are held until the fight is over; its last screenshot shows the result.
+e2e_fight_to_its_end "$window" "$WIDTH" "$HEIGHT" "$FIGHT_TIMEOUT_S" "$artifacts" "${P1_FIGHT_KEYS[@]}"
+live_result="$artifacts/last-fight.png"
+[ "$(e2e_colour_span "$live_result" "${TEXT_AREA[@]}" "$RESULT_COLOUR")" != "none" ] \
+  || e2e_fail "the fight's last screenshot shows no result"
 
 back="$artifacts/back.png"
 for tries in $(seq 1 240); do

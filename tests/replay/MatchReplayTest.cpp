@@ -59,14 +59,6 @@ pressAndRelease(SDLKey key)
     pushKey(key, false);
 }
 
-replay::FightSets
-setsOf(const Match& match)
-{
-    replay::FightSets sets;
-    sets.ships = {&match.getShipFrames(0), &match.getShipFrames(1)};
-    sets.hazards = match.getHazardFrames();
-    return sets;
-}
 
 class MatchReplay : public testing::Test {
 protected:
@@ -101,7 +93,7 @@ TEST_F(MatchReplay, APlayedMatchVerifiesAndPlaysAgainTheSame)
                              PilotKind::COMPUTER));
     auto recorder = std::make_unique<ReplayRecorder>();
     recorder->begin(replay::describe(match->getFight().getSetup(), {PilotKind::COMPUTER, PilotKind::COMPUTER},
-                                     setsOf(*match), 0));
+                                     replay::setsOf(*match), 0));
     match->setRecorder(recorder.get());
     clock.script = [](int frame) {
         if (frame == PAUSE_FRAME || frame == RESUME_FRAME) {

@@ -107,9 +107,9 @@ TEST_F(ReplayFolderTest, AFolderThatCannotBeWrittenIsOneLoggedLine)
     }
     const ReplayFolder folder("Replays");
     EXPECT_TRUE(folder.write(recordOn(SOME_DATE)).empty());
-    EXPECT_TRUE(folder.write(recordOn(SOME_DATE)).empty());
+    EXPECT_TRUE(folder.write(recordOn(SOME_DATE + 60)).empty());
     const std::string log = dir.read("Error.log");
-    EXPECT_NE(log.find("Could not write the replay"), std::string::npos) << log;
+    EXPECT_NE(log.find("Could not write replays into the folder Replays."), std::string::npos) << log;
     EXPECT_EQ(log.find('\n'), log.rfind('\n')) << "one line: " << log;
     chmod("Replays", 0700);
 }
