@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "app/Game.h"
@@ -12,6 +14,8 @@
 #include "audio/AudioManager.h"
 #include "base/ErrorLog.h"
 #include "base/Random.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayRecord.h"
 
 // The build names the version and where an install keeps the data, seen from the
 // executable's folder; a build that does not still runs from its runnable folder.
@@ -27,22 +31,32 @@ namespace {
 constexpr int EXIT_USAGE = 2;
 
 const char* const USAGE =
-    "Usage: voidarc [--help | --version]\n"
+    "Usage: voidarc [--help | --version | --replay FILE]\n"
     "A two-player space duel on one screen.\n"
     "\n"
     "Started in a folder that holds Data/, the game reads Voidarc.ini and writes\n"
     "Error.log there. Installed, it keeps the settings in $XDG_CONFIG_HOME/voidarc/\n"
     "and the log and replays in $XDG_STATE_HOME/voidarc/.\n"
+    "Every match is recorded in Replays/ there; the 50 newest are kept.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "  --replay FILE    play the recorded match in FILE again, then exit\n"
+    "                   (Space pauses, Right arrow runs it fast, Escape leaves)\n";
 
-// Handles the command line. Returns -1 to go on and start the game, or the exit code.
+constexpr int GO_ON = -1;
+
+// Handles the command line. Returns GO_ON to go on and start the game (replayFile
+// set for --replay), or the exit code.
 int
-handleArguments(int argc, char** argv)
+handleArguments(int argc, char** argv, std::string& replayFile)
 {
     if (argc < 2) {
-        return -1;
+        return GO_ON;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) {
+        replayFile = argv[2];
+        return GO_ON;
     }
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(USAGE, stdout);
@@ -61,9 +75,16 @@ handleArguments(int argc, char** argv)
 int
 main(int argc, char** argv)
 {
-    const int handled = handleArguments(argc, argv);
-    if (handled >= 0) {
+    std::string replayFile;
+    const int handled = handleArguments(argc, argv, replayFile);
+    if (handled != GO_ON) {
         return handled;
+    }
+    // The record is named from where the game was started, before an install moves
+    // into its data folder.
+    std::error_code pathError;
+    if (!replayFile.empty()) {
+        replayFile = std::filesystem::absolute(replayFile, pathError).string();
     }
 
     const GamePaths paths = GamePaths::locate(GamePaths::runningExecutable(), VOIDARC_DATA_FROM_BINARY);
@@ -73,13 +94,41 @@ main(int argc, char** argv)
 
     Settings settings;
     seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
-    if (!paths.prepare() || settingsFile.empty() || !settings.load(settingsFile.c_str())) {
+    if (!paths.prepare() || settingsFile.empty()) {
+        return EXIT_FAILURE;
+    }
+    if (!replayFile.empty()) {
+        replay::ReplayRecord record;
+        std::string problem;
+        if (!ReplayCodec::readFile(replayFile, record, problem)) {
+            std::fprintf(stderr, "voidarc: %s\n", problem.c_str());
+            return EXIT_USAGE;
+        }
+        // The rules depend on the play area: the window takes the recorded size.
+        if (!settings.read(settingsFile.c_str())) {
+            return EXIT_FAILURE;
+        }
+        settings.setResolution(record.header.areaWidth, record.header.areaHeight);
+        if (!settings.start()) {
+            return EXIT_FAILURE;
+        }
+        int code = EXIT_SUCCESS;
+        {
+            AudioManager audio;
+            Game game(settings, audio);
+            code = game.replay(record);
+            settings.shutdown();
+        }
+        return code;
+    }
+    if (!settings.load(settingsFile.c_str())) {
         return EXIT_FAILURE;
     }
 
     {
         AudioManager audio;
         Game game(settings, audio);
+        game.setReplaysFolder(paths.replaysFolder());
         game.run();
         settings.shutdown();
     }

@@ -3,11 +3,14 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "app/LoadingScreen.h"
 #include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "base/ErrorLog.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
 #include "menus/CreditsMenu.h"
@@ -20,6 +23,10 @@
 #include "menus/ShipSelectMenu.h"
 #include "menus/SplashMenu.h"
 #include "menus/StagingMenu.h"
+#include "replay/ReplayCursor.h"
+#include "replay/ReplayFolder.h"
+#include "replay/ReplayHeaders.h"
+#include "replay/ReplayRecorder.h"
 
 namespace {
 
@@ -28,6 +35,8 @@ constexpr int STAGING_FADE_MS = 1000;
 constexpr int FIRST_PROGRESS = 0;
 constexpr int PLAYER_1 = 1;
 constexpr int PLAYER_2 = 2;
+constexpr int EXIT_REFUSED = 2;
+
 
 // True when the window was uncovered or brought back since the last turn: it then
 // shows whatever was there before until each part is shown again. Leaves the events
@@ -195,9 +204,40 @@ Game::runMenus(MenuSet& menus)
 void
 Game::playMatch(int level, int firstShip, int secondShip, PilotKind firstPilot, PilotKind secondPilot)
 {
-    // A match holds every object of the fight; it lives on the heap, not the stack.
+    // A match holds every object of the fight; it lives on the heap, not the stack,
+    // and so does its record's reserve.
     auto match = std::make_unique<Match>();
-    if (match->setup(&settings, &audio, level, firstShip, secondShip, firstPilot, secondPilot)) {
-        match->run();
+    if (!match->setup(&settings, &audio, level, firstShip, secondShip, firstPilot, secondPilot)) {
+        return;
     }
+    auto recorder = std::make_unique<ReplayRecorder>();
+    recorder->begin(replay::describe(match->getFight().getSetup(), {firstPilot, secondPilot}, replay::setsOf(*match),
+                                     static_cast<std::int64_t>(std::time(nullptr))));
+    match->setRecorder(recorder.get());
+    match->run();
+    recorder->finish(match->getFight());
+    if (!replaysFolder.empty()) {
+        ReplayFolder(replaysFolder).write(recorder->getRecord());
+    }
+}
+
+int
+Game::replay(const replay::ReplayRecord& record)
+{
+    const replay::ReplayHeader& header = record.header;
+    auto match = std::make_unique<Match>();
+    if (!match->setupSeeded(&settings, &audio, header.level, header.ships[0], header.ships[1], header.pilots[0],
+                            header.pilots[1], header.seed)) {
+        return EXIT_REFUSED;
+    }
+    const std::string problem = replay::whyIncompatible(header, replay::dataDigest(replay::setsOf(*match)));
+    if (!problem.empty()) {
+        const std::string line = "The replay is refused: " + problem + ".";
+        logError("ERROR: " + line);
+        std::fprintf(stderr, "voidarc: %s\n", line.c_str());
+        return EXIT_REFUSED;
+    }
+    ReplayCursor frames(record);
+    match->replay(frames);
+    return 0;
 }

@@ -2,6 +2,8 @@
 // moves between screens by their codes, and the matches started from it.
 #pragma once
 
+#include <filesystem>
+
 #include "graphics/ScreenUpdates.h"
 #include "input/Pilot.h"
 
@@ -9,6 +11,10 @@ class AudioManager;
 class BaseMenu;
 class MenuSet;
 class Settings;
+
+namespace replay {
+struct ReplayRecord;
+}
 
 // Lives for the whole run next to the settings and the audio, which it borrows.
 class Game final {
@@ -19,6 +25,11 @@ public:
 
     // Passes of menus and matches until a screen asks to quit (screen code 4).
     void run();
+    // Plays a recorded match again in the window (see Match::replay), then returns
+    // 0; 2 when this game cannot play it (logged).
+    int replay(const replay::ReplayRecord& record);
+    // Every match played is recorded into folder (none when empty, the default).
+    void setReplaysFolder(std::filesystem::path folder) { replaysFolder = std::move(folder); }
 
     // Makes the first screen of a pass current: the splash screen on the first
     // pass, the main menu afterwards.
@@ -49,4 +60,5 @@ private:
     // The screen the window shows, when it is the current one.
     const BaseMenu* shown = nullptr;
     ScreenUpdates menuUpdates;
+    std::filesystem::path replaysFolder;
 };

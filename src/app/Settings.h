@@ -20,6 +20,9 @@ public:
     // Reads the six-line settings file only, starting nothing; false (and logged)
     // when it cannot be opened. load reads through this.
     bool read(const char* name);
+    // Starts what load starts, with the values read (and changed) since: a replay
+    // opens the window at its own play area's size. False, logged, on a failure.
+    bool start() { return startPlatform(); }
     // Writes the six entries back to the file that load read.
     void save();
     // Stops the text library and closes the joysticks.

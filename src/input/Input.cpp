@@ -73,6 +73,8 @@ Input::reset()
     escape = false;
     paused = false;
     enter = false;
+    replayHeld = false;
+    fastForward = false;
     for (int pilot = 0; pilot < PILOT_COUNT; ++pilot) {
         for (bool* flag : flagsOf(pilot)) {
             *flag = false;
@@ -93,6 +95,12 @@ Input::keyPressed(std::int32_t key)
     if (key == SDLK_p) {
         paused = !paused;
     }
+    if (key == SDLK_SPACE) {
+        replayHeld = !replayHeld;
+    }
+    if (key == SDLK_RIGHT) {
+        fastForward = true;
+    }
     for (int pilot = 0; pilot < PILOT_COUNT; ++pilot) {
         const Flags flags = flagsOf(pilot);
         const Keys keys = keysOf(pilot);
@@ -112,6 +120,9 @@ Input::keyReleased(std::int32_t key)
     }
     if (key == SDLK_RETURN) {
         enter = false;
+    }
+    if (key == SDLK_RIGHT) {
+        fastForward = false;
     }
     for (int pilot = 0; pilot < PILOT_COUNT; ++pilot) {
         const Flags flags = flagsOf(pilot);

@@ -25,6 +25,10 @@ public:
     bool isEscape() const { return escape; }
     bool isPaused() const { return paused; }
     bool isEnter() const { return enter; }
+    // The viewer's keys while a replay plays: Space holds and releases the showing,
+    // the Right arrow runs it fast while held.
+    bool isReplayHeld() const { return replayHeld; }
+    bool isFastForward() const { return fastForward; }
     bool isP1Up() const { return p1Up; }
     bool isP1Down() const { return p1Down; }
     bool isP1Left() const { return p1Left; }
@@ -55,6 +59,8 @@ private:
     bool escape = false;
     bool paused = false;
     bool enter = false;
+    bool replayHeld = false;
+    bool fastForward = false;
     bool p1Up = false;
     bool p1Down = false;
     bool p1Left = false;

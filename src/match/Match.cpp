@@ -14,18 +14,16 @@
 #include "input/ComputerPilot.h"
 #include "input/KeyboardPilot.h"
 #include "match/FrameClock.h"
+#include "match/MatchPlayback.h"
+#include "match/MatchRecorder.h"
 #include "ships/Ship.h"
 
 namespace {
 
 FrameClock systemClock;
 
-constexpr float COUNTDOWN_MS = 2500.0f;
 // Two 15-bit draws make a fight's seed.
 constexpr int FIGHT_SEED_HIGH_SHIFT = 15;
-constexpr float CLOSING_MS = 4000.0f;
-// A frame this long (the first one after loading, say) does not run the countdown down.
-constexpr float LONGEST_COUNTDOWN_FRAME_MS = 500.0f;
 constexpr int PLAYER1_SLOT = players::SLOT_ONE;
 constexpr int PLAYER2_SLOT = players::SLOT_TWO;
 
@@ -49,8 +47,6 @@ Match::Match()
 
 Match::Match(FrameClock& frameClock)
     : clock(frameClock)
-    , countdownTime(COUNTDOWN_MS)
-    , closingTime(CLOSING_MS)
     , previousTick(clock.ticks())
     , currentTick(previousTick)
 {
@@ -61,6 +57,20 @@ Match::~Match() = default;
 bool
 Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2, PilotKind pilot1,
              PilotKind pilot2)
+{
+    if (setUp) {
+        return true;
+    }
+    // Every fight has a seed of its own, drawn from the stream the game seeds with
+    // the calendar time at start.
+    const std::uint32_t seed = static_cast<std::uint32_t>(unboundRandom().next()) << FIGHT_SEED_HIGH_SHIFT
+                               ^ static_cast<std::uint32_t>(unboundRandom().next());
+    return setupSeeded(gameSettings, gameAudio, level, ship1, ship2, pilot1, pilot2, seed);
+}
+
+bool
+Match::setupSeeded(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2,
+                   PilotKind pilot1, PilotKind pilot2, std::uint32_t seed)
 {
     if (setUp) {
         return true;
@@ -89,6 +99,7 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     background.load(sector.backgroundFile, width, height, screen);
     if (sector.hazardFile != nullptr) {
         hazardFrames.load(sector.hazardFile, screen);
+        hasHazards = true;
     }
     Fight::Assets assets;
     assets.shipFrames = {shipFramesOf[PLAYER1_SLOT], shipFramesOf[PLAYER2_SLOT]};
@@ -100,10 +111,7 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     choices.ships = {ship1, ship2};
     choices.areaWidth = width;
     choices.areaHeight = height;
-    // Every fight has a seed of its own, drawn from the stream the game seeds with
-    // the calendar time at start.
-    choices.seed = static_cast<std::uint32_t>(unboundRandom().next()) << FIGHT_SEED_HIGH_SHIFT
-                   ^ static_cast<std::uint32_t>(unboundRandom().next());
+    choices.seed = seed;
     fight.setup(choices, assets);
 
     if (settings->isMusicOn()) {
@@ -117,9 +125,9 @@ Match::setup(Settings* gameSettings, AudioManager* gameAudio, int level, int shi
     pauseLabel.open(screen, background.getImage(), RESULT_FONT_FILE);
     pilotMarkers.init(screen, background.getImage(), ship1 == ship2);
 
-    const PilotKind seats[PLAYER_COUNT] = {pilot1, pilot2};
+    pilotKinds = {pilot1, pilot2};
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        if (seats[slot] == PilotKind::COMPUTER) {
+        if (pilotKinds[static_cast<std::size_t>(slot)] == PilotKind::COMPUTER) {
             pilots[slot] = std::make_unique<ComputerPilot>(fight.getRegistry(), slot,
                                                            Fight::pilotSeed(choices.seed, slot));
         } else {
@@ -140,6 +148,18 @@ Match::handOver(int slot, std::unique_ptr<Pilot> pilot)
 int
 Match::run()
 {
+    return loop(nullptr);
+}
+
+int
+Match::replay(MatchPlayback& playback)
+{
+    return loop(&playback);
+}
+
+int
+Match::loop(MatchPlayback* playback)
+{
     if (!setUp) {
         return Fight::NO_SHIP;
     }
@@ -150,35 +170,14 @@ Match::run()
     // From here on only the rectangles each frame changed are shown.
     updates.startRecording(screen);
 
-    while (!leaveRequested && closingTime > 0.0f) {
+    bool goesOn = true;
+    while (goesOn && !timeline.isOver()) {
         noteUncoveredWindow();
         input.poll();
-        const FightInput commands = readInput();
-        leaveRequested = commands.leave;
-        paused = commands.pause;
-
-        if (countdownTime <= 0.0f) {
-            const bool wasDecided = fight.isDecided();
-            fight.step(dt, commands);
-            if (!paused) {
-                pilotMarkers.update(dt);
-                if (!wasDecided && fight.isDecided()) {
-                    resultText = fight.getDestroyedShip() == PLAYER1_SLOT ? PLAYER2_WINS : PLAYER1_WINS;
-                } else if (wasDecided) {
-                    audio->music.fadeOut(CLOSING_FADE_MS);
-                    closingTime -= dt;
-                }
-            }
+        if (playback != nullptr) {
+            goesOn = replayFrames(*playback);
         } else {
-            fight.wait();
-        }
-
-        // Pausing does not stop the countdown.
-        if (countdownTime > 0.0f && dt < LONGEST_COUNTDOWN_FRAME_MS) {
-            countdownTime -= dt;
-            countdown.update(dt);
-        } else if (countdownTime < 0.0f) {
-            countdownTime = 0.0f;
+            playFrame(dt, readInput());
         }
 
         draw();
@@ -193,6 +192,50 @@ Match::run()
     return fight.getDestroyedShip();
 }
 
+bool
+Match::replayFrames(MatchPlayback& playback)
+{
+    if (input.isQuit() || input.isEscape()) {
+        return false;
+    }
+    replayHeld = input.isReplayHeld();
+    if (replayHeld) {
+        return true;
+    }
+    const int frames = input.isFastForward() ? FAST_REPLAY_FRAMES : 1;
+    for (int frame = 0; frame < frames && !timeline.isOver(); ++frame) {
+        float frameMs = 0.0f;
+        FightInput commands;
+        if (!playback.nextFrame(frameMs, commands)) {
+            return false;
+        }
+        playFrame(frameMs, commands);
+    }
+    return true;
+}
+
+void
+Match::playFrame(float frameMs, const FightInput& commands)
+{
+    paused = commands.pause;
+    const MatchTimeline::Frame frame = timeline.advance(fight, frameMs, commands);
+    if (frame.played) {
+        pilotMarkers.update(frameMs);
+    }
+    if (frame.decided) {
+        resultText = fight.getDestroyedShip() == PLAYER1_SLOT ? PLAYER2_WINS : PLAYER1_WINS;
+    }
+    if (frame.closing) {
+        audio->music.fadeOut(CLOSING_FADE_MS);
+    }
+    if (frame.countedDown) {
+        countdown.update(frameMs);
+    }
+    if (recorder != nullptr) {
+        recorder->recordFrame(frameMs, commands, fight);
+    }
+}
+
 FightInput
 Match::readInput()
 {
@@ -200,7 +243,7 @@ Match::readInput()
     commands.leave = input.isQuit() || input.isEscape();
     commands.pause = input.isPaused();
     // A pilot is asked only on the frames whose controls count, as it always was.
-    if (!commands.pause && countdownTime <= 0.0f && fight.takesControls()) {
+    if (!commands.pause && timeline.asksPilots(fight)) {
         // Player 1's pilot decides first.
         for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
             if (pilots[slot]) {
@@ -242,7 +285,7 @@ Match::draw()
             pilotMarkers.draw(ship->getPlayer(), ship->getX(), ship->getY(), ship->getSprite().getHeight());
         }
     }
-    if (countdownTime > 0.0f) {
+    if (timeline.isCountingDown()) {
         countdown.draw(settings->getResX() / 2, settings->getResY() / 2);
     }
     if (!resultText.empty()) {
@@ -250,7 +293,7 @@ Match::draw()
         const int y = (settings->getResY() - font.textHeight(resultText)) / 2;
         font.drawBlended(resultText, x, y);
     }
-    if (paused) {
+    if (paused || replayHeld) {
         pauseLabel.draw(settings->getResX() / 2, settings->getResY() / 2);
     }
 }

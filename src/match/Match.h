@@ -15,12 +15,15 @@
 #include "input/Input.h"
 #include "input/Pilot.h"
 #include "match/Fight.h"
+#include "match/MatchTimeline.h"
 #include "match/ObjectManager.h"
 #include "match/PauseLabel.h"
 #include "match/PilotMarkers.h"
 
 class AudioManager;
 class FrameClock;
+class MatchPlayback;
+class MatchRecorder;
 class Settings;
 class Ship;
 
@@ -29,6 +32,8 @@ class Ship;
 class Match final {
 public:
     static constexpr int PLAYER_COUNT = players::COUNT;
+    // Recorded frames stepped per frame shown while a replay runs fast.
+    static constexpr int FAST_REPLAY_FRAMES = 4;
 
     // Times its frames with the multimedia layer's tick counter.
     Match();
@@ -44,6 +49,9 @@ public:
     // second call after a successful one does nothing and returns true.
     bool setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2,
                PilotKind pilot1 = PilotKind::PERSON, PilotKind pilot2 = PilotKind::PERSON);
+    // The same with the fight's seed given (a fight played again) rather than drawn.
+    bool setupSeeded(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2,
+                     PilotKind pilot1, PilotKind pilot2, std::uint32_t seed);
     // Gives a seat of a set-up match another pilot before the fight starts (a tool's
     // own pilot, say). Ignored before setup or for a slot outside the match.
     void handOver(int slot, std::unique_ptr<Pilot> pilot);
@@ -51,6 +59,14 @@ public:
     // has run out, or until Escape or a close request. Returns the index of the
     // destroyed ship, -1 when the players left before one was destroyed.
     int run();
+    // Plays a match recorded before, frame by frame as it was played, with the same
+    // countdown, texts, music and effects, until its frames run out, it ends or the
+    // viewer leaves (Escape or a close request). The viewer's Space pauses the
+    // showing; the Right arrow, while held, shows only every fourth frame. Returns
+    // what run would.
+    int replay(MatchPlayback& playback);
+    // Hands every frame played from now on to recorder (not owned; null stops).
+    void setRecorder(MatchRecorder* frameRecorder) { recorder = frameRecorder; }
 
     bool isSetUp() const { return setUp; }
     Fight& getFight() { return fight; }
@@ -61,9 +77,13 @@ public:
     {
         return shipFramesOf[slot] != nullptr ? *shipFramesOf[slot] : shipFrames[slot];
     }
-    float getCountdownTime() const { return countdownTime; }
-    float getClosingTime() const { return closingTime; }
+    // The sector's hazard set; null for a sector without hazards.
+    const SpriteBase* getHazardFrames() const { return hasHazards ? &hazardFrames : nullptr; }
+    PilotKind getPilotKind(int slot) const { return pilotKinds[static_cast<std::size_t>(slot)]; }
+    float getCountdownTime() const { return timeline.getCountdownTime(); }
+    float getClosingTime() const { return timeline.getClosingTime(); }
     bool isPaused() const { return paused; }
+    bool isReplayHeld() const { return replayHeld; }
     // "Player 1 wins!" or "Player 2 wins!" once decided, empty before.
     const std::string& getResultText() const { return resultText; }
     const PauseLabel& getPauseLabel() const { return pauseLabel; }
@@ -72,6 +92,13 @@ public:
 private:
     // The frame's commands, and both seats' controls when the fight takes them.
     FightInput readInput();
+    // The match loop: each frame's input is read from the players, or from playback.
+    int loop(MatchPlayback* playback);
+    // The frames of playback shown in this frame (none while the viewer holds it);
+    // false once the viewer left or the frames ran out.
+    bool replayFrames(MatchPlayback& playback);
+    // One frame of the match: the timeline, and the texts, markers and music it moves.
+    void playFrame(float frameMs, const FightInput& commands);
     // Makes the next frame be shown whole when the window was uncovered or brought back.
     void noteUncoveredWindow();
     void draw();
@@ -84,6 +111,8 @@ private:
     std::array<SpriteBase, PLAYER_COUNT> shipFrames;
     std::array<SpriteBase*, PLAYER_COUNT> shipFramesOf{};
     SpriteBase hazardFrames;
+    bool hasHazards = false;
+    std::array<PilotKind, PLAYER_COUNT> pilotKinds{};
     // Built in setup; they read the input and the registry above.
     std::array<std::unique_ptr<Pilot>, PLAYER_COUNT> pilots;
     Font font;
@@ -93,10 +122,11 @@ private:
     ScreenUpdates updates;
     AudioManager* audio = nullptr;
     FrameClock& clock;
-    bool leaveRequested = false;
+    MatchTimeline timeline;
+    MatchRecorder* recorder = nullptr;
     bool paused = false;
-    float countdownTime;
-    float closingTime;
+    // The viewer of a replay holds the showing.
+    bool replayHeld = false;
     float previousTick;
     float dt = 0.0f;
     float currentTick;

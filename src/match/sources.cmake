@@ -3,6 +3,7 @@ set(SOURCES
   src/match/FrameClock.cpp
   src/match/SectorFactory.cpp
   src/match/Match.cpp
+  src/match/MatchTimeline.cpp
   src/match/ObjectManager.cpp
   src/match/PauseLabel.cpp
   src/match/PilotMarkers.cpp

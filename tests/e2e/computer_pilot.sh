@@ -71,33 +71,11 @@ e2e_press_until Return e2e_window_changed
 # The fight shows both health bars framed in the pilots' colours: player 1's in the
 # bottom right corner, player 2's in the bottom left (the staging and loading screens
 # before it show neither).
-fight_shown() {
-  e2e_fight_shown "$1" "$WIDTH" "$HEIGHT"
-}
-shot="$artifacts/fight-start.png"
-for tries in $(seq 1 240); do
-  e2e_screenshot "$window" "$shot"
-  fight_shown "$shot" && break
-  [ "$tries" -lt 240 ] || e2e_fail "the fight did not start"
-  sleep 0.25
-done
+e2e_wait_fight "$window" "$WIDTH" "$HEIGHT" "$artifacts/fight-start.png"
 
-# Only player 1's keys, held until the fight is over. A match ends by itself only
-# once a ship has been destroyed and the result has been shown for the closing time;
-# nothing here presses Escape, so the main menu coming back is the fight's result.
-xdotool keydown --window "$window" "${P1_FIGHT_KEYS[@]}"
-deadline=$((SECONDS + FIGHT_TIMEOUT_S))
-shot="$artifacts/fight.png"
-cp "$artifacts/fight-start.png" "$shot"
-while fight_shown "$shot"; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the fight had no result within ${FIGHT_TIMEOUT_S}s"
-  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game stopped during the fight"
-  cp "$shot" "$artifacts/last-fight.png"
-  sleep 0.5
-  e2e_screenshot "$window" "$shot"
-done
-release_keys
-cp "$shot" "$artifacts/after-fight.png"
+# Only player 1's keys, held until the fight is over; nothing here presses Escape,
+# so the main menu coming back is the fight's result.
+e2e_fight_to_its_end "$window" "$WIDTH" "$HEIGHT" "$FIGHT_TIMEOUT_S" "$artifacts" "${P1_FIGHT_KEYS[@]}"
 span="$(e2e_colour_span "$artifacts/last-fight.png" $((WIDTH / 2 - 400)) $((HEIGHT / 2 - 70)) 800 140 "$RESULT_COLOUR")"
 [ "$span" != "none" ] || e2e_fail "the fight's last screenshot shows no result"
 read -r left right _ _ <<<"$span"

@@ -511,6 +511,43 @@ e2e_fight_left() {
   ! e2e_fight_shown "$@"
 }
 
+# Waits up to a minute for a WIDTH x HEIGHT WINDOW to show a fight; its first
+# screenshot that does is saved as FILE.
+e2e_wait_fight() {
+  local window="$1" width="$2" height="$3" file="$4" tries
+  for tries in $(seq 1 240); do
+    e2e_screenshot "$window" "$file"
+    e2e_fight_shown "$file" "$width" "$height" && return 0
+    sleep 0.25
+  done
+  e2e_fail "the fight did not start"
+}
+
+# Holds KEY... in a WIDTH x HEIGHT WINDOW that shows a fight until the fight is
+# over, for up to SECONDS: a match ends by itself only once a ship has been destroyed
+# and the result has been shown for the closing time. The screenshots go to
+# ARTIFACTS: last-fight.png is the last one that showed the fight (the result is on
+# it), after-fight.png the first one that did not.
+e2e_fight_to_its_end() {
+  local window="$1" width="$2" height="$3" seconds="$4" artifacts="$5"
+  shift 5
+  local deadline=$((SECONDS + seconds)) shot="$artifacts/fight.png"
+  e2e_screenshot "$window" "$shot"
+  xdotool keydown --window "$window" "$@"
+  while e2e_fight_shown "$shot" "$width" "$height"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      xdotool keyup --window "$window" "$@"
+      e2e_fail "the fight had no result within ${seconds}s"
+    fi
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game stopped during the fight"
+    cp "$shot" "$artifacts/last-fight.png"
+    sleep 0.5
+    e2e_screenshot "$window" "$shot"
+  done
+  xdotool keyup --window "$window" "$@"
+  cp "$shot" "$artifacts/after-fight.png"
+}
+
 # From the splash screen or the main menu's intro to the main menu with its labels.
 # Both run out by themselves (4 s each, by elapsed time), so it waits for the labels
 # first: a Return pressed just as the intro ends would be taken by the main menu

@@ -1,0 +1,28 @@
+// When a record keeps a digest of the fight: after every CHECKPOINT_FRAMES-th frame of
+// play. The recorder and whatever checks a record ask the same clock.
+#pragma once
+
+#include <cstdint>
+
+#include "match/Fight.h"
+#include "replay/ReplayRecord.h"
+
+namespace replay {
+
+class CheckpointClock final {
+public:
+    // Asked after each frame of the match: true when the frame just stepped was a
+    // checkpoint's frame of play.
+    bool isDue(const Fight& fight)
+    {
+        const std::int32_t played = fight.getFramesPlayed();
+        const bool due = played != lastPlayed && played % CHECKPOINT_FRAMES == 0;
+        lastPlayed = played;
+        return due;
+    }
+
+private:
+    std::int32_t lastPlayed = 0;
+};
+
+} // namespace replay

@@ -1,0 +1,12 @@
+set(SOURCES
+  src/replay/FightStage.cpp
+  src/replay/ReplayCodec.cpp
+  src/replay/ReplayCursor.cpp
+  src/replay/ReplayFolder.cpp
+  src/replay/ReplayHeaders.cpp
+  src/replay/ReplayRecord.cpp
+  src/replay/ReplayRecorder.cpp
+  src/replay/ReplayVerifier.cpp
+  src/replay/RunReader.cpp
+  src/replay/RunWriter.cpp
+)
