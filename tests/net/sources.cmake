@@ -1,0 +1,3 @@
+set(SOURCES
+  tests/net/ProtocolTest.cpp
+)
