@@ -4,6 +4,7 @@ set(SOURCES
   src/net/NetAddress.cpp
   src/net/PortOpener.cpp
   src/net/Protocol.cpp
+  src/net/RollbackSession.cpp
   src/net/SimNetwork.cpp
   src/net/WireReader.cpp
   src/net/WireWriter.cpp
