@@ -12,6 +12,9 @@ constexpr const char* DESCRIPTION = "Voidarc online duel";
 constexpr const char* LEASE_SECONDS = "0";
 constexpr unsigned char SEARCH_TTL = 2;
 constexpr int IGD_CONNECTED = 1;
+// Only home routers are asked for: each kind asked for waits out the whole search
+// when nothing answers, and routers of the second kind answer for the first too.
+constexpr const char* const ROUTER_KINDS[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1", nullptr};
 constexpr std::size_t ADDRESS_TEXT = 64;
 
 std::string
@@ -59,7 +62,8 @@ PortOpener::open(std::uint16_t port, const Options& options)
 
     int error = 0;
     const char* searchFrom = options.searchInterface.empty() ? nullptr : options.searchInterface.c_str();
-    UPNPDev* devices = upnpDiscover(options.searchMs, searchFrom, nullptr, UPNP_LOCAL_PORT_ANY, 0, SEARCH_TTL, &error);
+    UPNPDev* devices = upnpDiscoverDevices(ROUTER_KINDS, options.searchMs, searchFrom, nullptr, UPNP_LOCAL_PORT_ANY, 0,
+                                           SEARCH_TTL, &error, 0);
     if (devices == nullptr) {
         return result;
     }
