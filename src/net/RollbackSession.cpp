@@ -9,9 +9,11 @@
 
 namespace {
 
-// A machine this many frames ahead of the other leaves out a tick now and then...
+// A machine this many frames ahead of the other, tick after tick for this many ticks
+// (a packet lost or late only seems to put it ahead for a tick or two)...
 constexpr int SLOWDOWN_LEAD_FRAMES = 1;
-// ...at most one in this many, so the other catches up without anyone seeing it.
+constexpr int SLOWDOWN_AFTER_TICKS = 6;
+// ...leaves out a tick, at most one in this many, so the other catches up unseen.
 constexpr int SLOWDOWN_SPACING_TICKS = 10;
 // Room kept in the frame ring beyond the frames in play.
 constexpr int FRAME_RING_MARGIN = 8;
@@ -74,6 +76,7 @@ RollbackSession::tick(double nowMs, const PilotControls& local, bool pausePresse
 
     ++stats.ticks;
     ++ticksSinceSlowdown;
+    ticksAhead = isAhead() ? ticksAhead + 1 : 0;
     if (rollbackFrom < frame) {
         rollBack();
     }
@@ -287,15 +290,17 @@ RollbackSession::mayStep() const
 }
 
 bool
-RollbackSession::shouldSlowDown() const
+RollbackSession::isAhead() const
 {
-    if (!peerReported || ticksSinceSlowdown < SLOWDOWN_SPACING_TICKS) {
-        return false;
-    }
     // Each side measures how far it runs ahead of the controls it has from the
     // other; half the difference of the two is how far this one is ahead in time.
-    const int ahead = frame - remoteKnown;
-    return ahead - peerAhead >= 2 * SLOWDOWN_LEAD_FRAMES;
+    return peerReported && (frame - remoteKnown) - peerAhead >= 2 * SLOWDOWN_LEAD_FRAMES;
+}
+
+bool
+RollbackSession::shouldSlowDown() const
+{
+    return ticksAhead >= SLOWDOWN_AFTER_TICKS && ticksSinceSlowdown >= SLOWDOWN_SPACING_TICKS;
 }
 
 protocol::SeatFrame

@@ -122,6 +122,7 @@ private:
     void compare(int digestFrame, std::uint64_t mine, std::uint64_t theirs);
 
     bool mayStep() const;
+    bool isAhead() const;
     bool shouldSlowDown() const;
     protocol::SeatFrame predictedRemote() const;
     void stepFrame(int f);
@@ -159,6 +160,7 @@ private:
     int peerReportFrame = -1;
     int peerAhead = 0;
     int ticksSinceSlowdown = 0;
+    int ticksAhead = 0;
 
     bool started = false;
     double lastHeardMs = 0.0;

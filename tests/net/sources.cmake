@@ -2,6 +2,7 @@ set(SOURCES
   tests/net/EnetLinkTest.cpp
   tests/net/HandshakeTest.cpp
   tests/net/NetAddressTest.cpp
+  tests/net/NetFiguresTest.cpp
   tests/net/PortOpenerTest.cpp
   tests/net/ProtocolTest.cpp
   tests/net/RollbackSessionTest.cpp
