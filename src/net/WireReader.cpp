@@ -1,17 +1,25 @@
 // Little-endian field reading with a bounds check on every field.
 #include "net/WireReader.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BITS_PER_BYTE = 8;
 
 } // namespace
 
+bool
+WireReader::claim(std::size_t count)
+{
+    ok = ok && length - read >= count;
+    return ok;
+}
+
 std::uint64_t
 WireReader::little(std::size_t count)
 {
-    if (!ok || length - read < count) {
-        ok = false;
+    if (!claim(count)) {
         return 0;
     }
     std::uint64_t value = 0;
@@ -49,12 +57,9 @@ WireReader::u64()
 void
 WireReader::bytes(std::uint8_t* out, std::size_t count)
 {
-    if (!ok || length - read < count) {
-        ok = false;
+    if (!claim(count)) {
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = in[read + i];
-    }
+    std::copy(in + read, in + read + count, out);
     read += count;
 }

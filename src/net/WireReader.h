@@ -21,6 +21,9 @@ public:
     bool atEnd() const { return ok && read == length; }
 
 private:
+    // Whether count more bytes are there; a read that finds them missing marks the
+    // packet truncated.
+    bool claim(std::size_t count);
     std::uint64_t little(std::size_t count);
 
     const std::uint8_t* in;

@@ -1,6 +1,8 @@
 // Little-endian field writing with a bounds check on every field.
 #include "net/WireWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BITS_PER_BYTE = 8;
@@ -8,11 +10,17 @@ constexpr std::uint64_t BYTE_MASK = 0xFFu;
 
 } // namespace
 
+bool
+WireWriter::claim(std::size_t count)
+{
+    ok = ok && room - used >= count;
+    return ok;
+}
+
 void
 WireWriter::little(std::uint64_t value, std::size_t count)
 {
-    if (!ok || room - used < count) {
-        ok = false;
+    if (!claim(count)) {
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -48,12 +56,9 @@ WireWriter::u64(std::uint64_t value)
 void
 WireWriter::bytes(const std::uint8_t* data, std::size_t count)
 {
-    if (!ok || room - used < count) {
-        ok = false;
+    if (!claim(count)) {
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        out[used + i] = data[i];
-    }
+    std::copy(data, data + count, out + used);
     used += count;
 }

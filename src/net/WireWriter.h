@@ -21,6 +21,8 @@ public:
     std::size_t size() const { return ok ? used : 0; }
 
 private:
+    // Whether count more bytes fit; a write that does not marks the packet failed.
+    bool claim(std::size_t count);
     void little(std::uint64_t value, std::size_t count);
 
     std::uint8_t* out;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ const Condition CONDITIONS[] = {
     {"300 ms, no input delay", {150.0, 30.0, 0.05, 0.0, 0.05, 40.0}, 0},
     {"80 ms, input delay 4", {40.0, 5.0, 0.02, 0.02, 0.02, 20.0}, 4},
 };
+
+// Names the condition in the listing of tests and in failures.
+void
+PrintTo(const Condition& condition, std::ostream* out)
+{
+    *out << condition.name;
+}
 
 class RollbackSessionConditions : public testing::TestWithParam<Condition> {};
 
