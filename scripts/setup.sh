@@ -10,6 +10,7 @@ VOIDARC_BUILD_PACKAGES=(
   g++ cmake make pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev
   libcairo2-dev libfreetype-dev libjpeg-dev libvorbis-dev
+  libenet-dev libminiupnpc-dev
 )
 # What the tests need on top: GoogleTest, an X server, synthesized input and screenshots,
 # clang with its libFuzzer and sanitizer runtimes for the fuzz targets, and the

@@ -44,7 +44,7 @@ add_test(NAME fuzz.build
           -P "${VOIDARC_FUZZ_DIR}/RunFuzzTest.cmake")
 set_tests_properties(fuzz.build PROPERTIES FIXTURES_SETUP voidarc_fuzzers TIMEOUT 900)
 
-foreach(reader settings animation image replay)
+foreach(reader settings animation image replay packet)
   add_test(NAME fuzz.${reader}
     COMMAND "${CMAKE_COMMAND}" -DMODE=run -DSOURCE=${VOIDARC_FUZZ_DIR} -DBUILD=${VOIDARC_FUZZ_BUILD}
             -DTARGET=${reader} -DRUNS=${VOIDARC_FUZZ_RUNS}

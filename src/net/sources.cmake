@@ -1,0 +1,11 @@
+set(SOURCES
+  src/net/EnetLink.cpp
+  src/net/Handshake.cpp
+  src/net/NetAddress.cpp
+  src/net/PortOpener.cpp
+  src/net/Protocol.cpp
+  src/net/RollbackSession.cpp
+  src/net/SimNetwork.cpp
+  src/net/WireReader.cpp
+  src/net/WireWriter.cpp
+)

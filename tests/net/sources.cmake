@@ -1,0 +1,12 @@
+set(SOURCES
+  tests/net/EnetLinkTest.cpp
+  tests/net/HandshakeTest.cpp
+  tests/net/NetAddressTest.cpp
+  tests/net/NetFiguresTest.cpp
+  tests/net/PortOpenerTest.cpp
+  tests/net/ProtocolTest.cpp
+  tests/net/RollbackSessionTest.cpp
+  tests/net/SimNetworkTest.cpp
+  tests/net/ToyDuel.cpp
+  tests/net/ToyGame.cpp
+)
