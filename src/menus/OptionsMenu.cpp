@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "menus/ScreenState.h"
+#include "platform/Settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "ChaserPilot.h"
 
 #include "base/Angles.h"
-#include "input/PilotMath.h"
+#include "computer/PilotMath.h"
 #include "match/ObjectManager.h"
 #include "ships/Ship.h"
 

@@ -1,5 +1,5 @@
 // Loading screen: picture, text and progress bar.
-#include "app/LoadingScreen.h"
+#include "graphics/LoadingScreen.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 // The computer's seat: it flies one ship of the match by the same six controls a
 // person holds, from what it can see of the fight.
-#include "input/ComputerPilot.h"
+#include "computer/ComputerPilot.h"
 
 #include <algorithm>
 #include <cmath>
