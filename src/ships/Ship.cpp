@@ -46,6 +46,7 @@ Ship::Ship(const ShipStats& stats)
       pose(basePose),
       healthBar(stats.healthFillFrame, stats.healthBarFrame)
 {
+    burstRules = stats.deathBursts;
     angle = FACING_UP_DEG;
     maxSpeed = stats.maxSpeed;
     turnRate = stats.turnRateDegPer20Ms;
