@@ -153,14 +153,10 @@ OptionsMenu::update(float)
 void
 OptionsMenu::readKeys()
 {
-    if (!pollPress()) {
+    if (!pollKeys()) {
         return;
     }
     const Input& keys = getInput();
-    if (keys.isQuit()) {
-        setState(SCREEN_QUIT);
-        return;
-    }
     if (isBackPressed()) {
         readChoices();
         leave();
