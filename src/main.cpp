@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/Game.h"
-#include "app/GamePaths.h"
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/ErrorLog.h"
 #include "base/Random.h"
+#include "platform/GamePaths.h"
+#include "platform/Settings.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayRecord.h"
 

@@ -7,10 +7,10 @@
 #include <ctime>
 #include <memory>
 
-#include "app/LoadingScreen.h"
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/ErrorLog.h"
+#include "computer/SeatPilots.h"
+#include "graphics/LoadingScreen.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
 #include "menus/CreditsMenu.h"
@@ -23,6 +23,7 @@
 #include "menus/ShipSelectMenu.h"
 #include "menus/SplashMenu.h"
 #include "menus/StagingMenu.h"
+#include "platform/Settings.h"
 #include "replay/ReplayCursor.h"
 #include "replay/ReplayFolder.h"
 #include "replay/ReplayHeaders.h"
@@ -210,6 +211,7 @@ Game::playMatch(int level, int firstShip, int secondShip, PilotKind firstPilot, 
     if (!match->setup(&settings, &audio, level, firstShip, secondShip, firstPilot, secondPilot)) {
         return;
     }
+    seats::seatPilots(*match);
     auto recorder = std::make_unique<ReplayRecorder>();
     recorder->begin(replay::describe(match->getFight().getSetup(), {firstPilot, secondPilot}, replay::setsOf(*match),
                                      static_cast<std::int64_t>(std::time(nullptr))));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/ErrorLog.h"
+#include "graphics/ScreenRect.h"
 #include "graphics/ScreenUpdates.h"
 
 namespace {
@@ -49,14 +50,6 @@ recordTextBox(int x, int y, int width, int height, const std::string& text)
     if (std::FILE* log = textBoxLog()) {
         std::fprintf(log, "%d %d %d %d %s\n", x, y, width, height, text.c_str());
     }
-}
-
-// SDL rectangles hold 16-bit corners; far-off positions are pinned rather than wrapped.
-Sint16
-toCorner(int value)
-{
-    return static_cast<Sint16>(
-        std::clamp(value, int{std::numeric_limits<Sint16>::min()}, int{std::numeric_limits<Sint16>::max()}));
 }
 
 Uint8
@@ -193,7 +186,7 @@ Font::blitText(SurfacePtr textImage, const std::string& text, int x, int y)
     if (!textImage || screen == nullptr) {
         return;
     }
-    destination = SDL_Rect{toCorner(x), toCorner(y), 0, 0};
+    destination = SDL_Rect{rects::toCorner(x), rects::toCorner(y), 0, 0};
     blitToScreen(textImage.get(), nullptr, screen, &destination);
     recordTextBox(x, y, textImage->w, textImage->h, text);
 }

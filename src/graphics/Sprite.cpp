@@ -2,10 +2,10 @@
 #include "graphics/Sprite.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/ErrorLog.h"
 #include "base/StateArchive.h"
+#include "graphics/ScreenRect.h"
 #include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
 
@@ -14,21 +14,6 @@ namespace {
 constexpr int OPAQUE_ALPHA = 255;
 constexpr int LOW_BYTE_MASK = 0xFF;
 constexpr Uint32 BLACK_PIXEL = 0;
-
-// SDL rectangles hold 16-bit corners; far-off positions are pinned rather than wrapped
-// around onto the screen.
-Sint16
-toCorner(int value)
-{
-    return static_cast<Sint16>(
-        std::clamp(value, int{std::numeric_limits<Sint16>::min()}, int{std::numeric_limits<Sint16>::max()}));
-}
-
-Uint16
-toExtent(int value)
-{
-    return static_cast<Uint16>(std::clamp(value, 0, int{std::numeric_limits<Uint16>::max()}));
-}
 
 Uint8
 lowByte(int value)
@@ -91,7 +76,7 @@ Sprite::wipe()
         return;
     }
     SDL_Surface* screen = getScreen();
-    SDL_Rect area{toCorner(lastX), toCorner(lastY), toExtent(lastWidth), toExtent(lastHeight)};
+    SDL_Rect area{rects::toCorner(lastX), rects::toCorner(lastY), rects::toExtent(lastWidth), rects::toExtent(lastHeight)};
     // Only the drawn pixels need their background back: every object is erased
     // before any is drawn again, so nothing else relies on the rest of the box.
     const bool restored = screen != nullptr && !lastRuns.isEmpty()
@@ -221,7 +206,7 @@ Sprite::paintPart(int x, int y, int srcX, int srcY, int width, int height)
         return;
     }
     applyAlpha(image);
-    SDL_Rect source{toCorner(srcX), toCorner(srcY), toExtent(width), toExtent(height)};
+    SDL_Rect source{rects::toCorner(srcX), rects::toCorner(srcY), rects::toExtent(width), rects::toExtent(height)};
     blitAndRecord(image, &source, x - width / 2, y - height / 2, width, height);
 }
 
@@ -333,7 +318,7 @@ Sprite::drawRuns(const PixelRuns& picture, int angle, int left, int top)
     if (screen == nullptr) {
         return;
     }
-    const SDL_Rect area{toCorner(left), toCorner(top), toExtent(picture.getWidth()), toExtent(picture.getHeight())};
+    const SDL_Rect area{rects::toCorner(left), rects::toCorner(top), rects::toExtent(picture.getWidth()), rects::toExtent(picture.getHeight())};
     ScreenUpdates::note(screen, area);
     picture.blit(screen, area.x, area.y, lowByte(drawingAlpha()));
     // What erasing restores, as after a blit: from where the drawing starts inside
@@ -357,7 +342,7 @@ Sprite::blitAndRecord(SDL_Surface* image, SDL_Rect* source, int left, int top, i
     if (screen == nullptr) {
         return;
     }
-    SDL_Rect destination{toCorner(left), toCorner(top), 0, 0};
+    SDL_Rect destination{rects::toCorner(left), rects::toCorner(top), 0, 0};
     blitToScreen(image, source, screen, &destination);
     lastRuns = PixelRuns();
     lastX = destination.x;

@@ -3,6 +3,7 @@ set(SOURCES
   src/graphics/Countdown.cpp
   src/graphics/Font.cpp
   src/graphics/GfxView.cpp
+  src/graphics/LoadingScreen.cpp
   src/graphics/PixelRuns.cpp
   src/graphics/RotationCache.cpp
   src/graphics/ScreenUpdates.cpp

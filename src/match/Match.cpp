@@ -5,17 +5,15 @@
 
 #include <memory>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/Player.h"
 #include "base/Random.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
-#include "input/ComputerPilot.h"
-#include "input/KeyboardPilot.h"
 #include "match/FrameClock.h"
 #include "match/MatchPlayback.h"
 #include "match/MatchRecorder.h"
+#include "platform/Settings.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -126,14 +124,6 @@ Match::setupSeeded(Settings* gameSettings, AudioManager* gameAudio, int level, i
     pilotMarkers.init(screen, background.getImage(), ship1 == ship2);
 
     pilotKinds = {pilot1, pilot2};
-    for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
-        if (pilotKinds[static_cast<std::size_t>(slot)] == PilotKind::COMPUTER) {
-            pilots[slot] = std::make_unique<ComputerPilot>(fight.getRegistry(), slot,
-                                                           Fight::pilotSeed(choices.seed, slot));
-        } else {
-            pilots[slot] = std::make_unique<KeyboardPilot>(input, slot);
-        }
-    }
     return true;
 }
 

@@ -44,7 +44,9 @@ public:
     Match& operator=(const Match&) = delete;
 
     // Builds the fight: the two ships of the chosen ship indexes in the chosen sector,
-    // each seat flown by a person (its player's keys) or the computer.
+    // each seat to be flown by a person (its player's keys) or the computer. The
+    // match builds no pilot: the caller hands each seat its pilot (handOver, or
+    // seatPilots in computer/SeatPilots.h); a seat without one holds nothing.
     // A choice that cannot be played is logged and refused (false, nothing built); a
     // second call after a successful one does nothing and returns true.
     bool setup(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2,
@@ -52,8 +54,9 @@ public:
     // The same with the fight's seed given (a fight played again) rather than drawn.
     bool setupSeeded(Settings* gameSettings, AudioManager* gameAudio, int level, int ship1, int ship2,
                      PilotKind pilot1, PilotKind pilot2, std::uint32_t seed);
-    // Gives a seat of a set-up match another pilot before the fight starts (a tool's
-    // own pilot, say). Ignored before setup or for a slot outside the match.
+    // Gives a seat of a set-up match its pilot before the fight starts (the player's
+    // keys, the computer or a tool's own pilot). Ignored before setup or for a slot
+    // outside the match.
     void handOver(int slot, std::unique_ptr<Pilot> pilot);
     // Plays the countdown and the fight until the closing time after a ship's death
     // has run out, or until Escape or a close request. Returns the index of the
@@ -79,6 +82,8 @@ public:
     }
     // The sector's hazard set; null for a sector without hazards.
     const SpriteBase* getHazardFrames() const { return hasHazards ? &hazardFrames : nullptr; }
+    // The players' keys and the window's events, read once a frame by the match.
+    const Input& getInput() const { return input; }
     PilotKind getPilotKind(int slot) const { return pilotKinds[static_cast<std::size_t>(slot)]; }
     float getCountdownTime() const { return timeline.getCountdownTime(); }
     float getClosingTime() const { return timeline.getClosingTime(); }
@@ -113,7 +118,7 @@ private:
     SpriteBase hazardFrames;
     bool hasHazards = false;
     std::array<PilotKind, PLAYER_COUNT> pilotKinds{};
-    // Built in setup; they read the input and the registry above.
+    // Handed over after setup; they read the input and the registry above.
     std::array<std::unique_ptr<Pilot>, PLAYER_COUNT> pilots;
     Font font;
     Countdown countdown;

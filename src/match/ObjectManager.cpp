@@ -129,11 +129,11 @@ ObjectManager::~ObjectManager()
     for (auto& ship : ships) {
         ship.reset();
     }
-    for (auto& obstacle : backObstacles) {
-        obstacle.reset();
+    for (auto& hazard : backObstacles) {
+        hazard.reset();
     }
-    for (auto& obstacle : frontObstacles) {
-        obstacle.reset();
+    for (auto& hazard : frontObstacles) {
+        hazard.reset();
     }
 }
 
@@ -148,15 +148,15 @@ ObjectManager::addShip(std::unique_ptr<Ship> ship)
 }
 
 bool
-ObjectManager::addBackObstacle(std::unique_ptr<Obstacle> obstacle)
+ObjectManager::addBackObstacle(std::unique_ptr<Obstacle> hazard)
 {
-    return storeInFirstEmptySlot(backObstacles, std::move(obstacle));
+    return storeInFirstEmptySlot(backObstacles, std::move(hazard));
 }
 
 bool
-ObjectManager::addFrontObstacle(std::unique_ptr<Obstacle> obstacle)
+ObjectManager::addFrontObstacle(std::unique_ptr<Obstacle> hazard)
 {
-    return storeInFirstEmptySlot(frontObstacles, std::move(obstacle));
+    return storeInFirstEmptySlot(frontObstacles, std::move(hazard));
 }
 
 Ship*

@@ -41,8 +41,8 @@ public:
     // Each add takes the object into the first empty slot and owns it from then on;
     // when every slot is taken it returns false and the object is destroyed unstored.
     bool addShip(std::unique_ptr<Ship> ship);
-    bool addBackObstacle(std::unique_ptr<Obstacle> obstacle);
-    bool addFrontObstacle(std::unique_ptr<Obstacle> obstacle);
+    bool addBackObstacle(std::unique_ptr<Obstacle> hazard);
+    bool addFrontObstacle(std::unique_ptr<Obstacle> hazard);
 
     // The slot's object, or null outside the table.
     Ship* getShip(int index) const;

@@ -1,6 +1,7 @@
 // The pilots' chevrons under their ships.
 #include "match/PilotMarkers.h"
 
+#include "graphics/ScreenRect.h"
 #include "graphics/ScreenUpdates.h"
 #include "ships/PilotColours.h"
 
@@ -8,17 +9,6 @@ namespace {
 
 constexpr Uint32 BLACK_PIXEL = 0;
 constexpr SDL_Rect NOTHING{0, 0, 0, 0};
-
-SDL_Rect
-screenRect(int left, int top, int width, int height)
-{
-    SDL_Rect rect;
-    rect.x = static_cast<Sint16>(left);
-    rect.y = static_cast<Sint16>(top);
-    rect.w = static_cast<Uint16>(width);
-    rect.h = static_cast<Uint16>(height);
-    return rect;
-}
 
 } // namespace
 
@@ -73,13 +63,13 @@ PilotMarkers::draw(int player, float x, float y, int shipHeightPx)
     // Row r of the chevron: two strokes r px either side of the tip, pointing up at the ship.
     const int side = STROKE_PX - 1;
     for (int row = 0; row < ROWS; ++row) {
-        SDL_Rect left = screenRect(centreX - row - side, top + row, STROKE_PX, 1);
-        SDL_Rect right = screenRect(centreX + row, top + row, STROKE_PX, 1);
+        SDL_Rect left = rects::screenRect(centreX - row - side, top + row, STROKE_PX, 1);
+        SDL_Rect right = rects::screenRect(centreX + row, top + row, STROKE_PX, 1);
         fillOnScreen(screen, &left, pixel);
         fillOnScreen(screen, &right, pixel);
     }
     drawn[static_cast<std::size_t>(players::slotOf(player))] =
-        screenRect(centreX - (ROWS - 1) - side, top, 2 * (ROWS - 1) + 2 * side + 1, ROWS);
+        rects::screenRect(centreX - (ROWS - 1) - side, top, 2 * (ROWS - 1) + 2 * side + 1, ROWS);
 }
 
 SDL_Rect

@@ -1,12 +1,11 @@
 set(SOURCES
   src/match/Fight.cpp
   src/match/FrameClock.cpp
-  src/match/SectorFactory.cpp
   src/match/Match.cpp
   src/match/MatchTimeline.cpp
   src/match/ObjectManager.cpp
   src/match/PauseLabel.cpp
   src/match/PilotMarkers.cpp
-  src/match/RollbackCheck.cpp
+  src/match/SectorFactory.cpp
   src/match/ShipFactory.cpp
 )

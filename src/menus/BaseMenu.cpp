@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "graphics/ScreenRect.h"
 #include "graphics/ScreenUpdates.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteBase.h"
+#include "menus/ScreenState.h"
 
 namespace {
 
@@ -24,13 +26,6 @@ constexpr int LARGE_FONT_LINE_PX = 75;
 constexpr int LARGE_FONT_RED = 0;
 constexpr int LARGE_FONT_GREEN = 150;
 constexpr int LARGE_FONT_BLUE = 200;
-
-SDL_Rect
-rectangle(int left, int top, int width, int height)
-{
-    return SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(std::max(width, 0)),
-                    static_cast<Uint16>(std::max(height, 0))};
-}
 
 bool
 sameRectangle(const SDL_Rect& a, const SDL_Rect& b)
@@ -220,7 +215,7 @@ BaseMenu::showing(const SpriteEntry& entry) const
         height = image->h;
     }
     shown.drawn = true;
-    shown.area = rectangle(static_cast<int>(entry.x) - width / 2, static_cast<int>(entry.y) - height / 2, width, height);
+    shown.area = rects::screenRect(static_cast<int>(entry.x) - width / 2, static_cast<int>(entry.y) - height / 2, width, height);
     shown.image = image;
     shown.srcX = static_cast<int>(entry.srcX);
     shown.srcY = static_cast<int>(entry.srcY);
@@ -252,7 +247,7 @@ BaseMenu::noteChanges(ScreenUpdates& updates)
         SDL_Rect area = before.area;
         if (label.visible && !sameText) {
             const Font& font = fontOf(label.font);
-            area = rectangle(0, 0, font.textWidth(label.text), font.textHeight(label.text));
+            area = rects::screenRect(0, 0, font.textWidth(label.text), font.textHeight(label.text));
         }
         area.x = static_cast<Sint16>(static_cast<int>(label.x));
         area.y = static_cast<Sint16>(static_cast<int>(label.y));
@@ -318,6 +313,19 @@ BaseMenu::pollPress()
     }
     input.reset();
     return false;
+}
+
+bool
+BaseMenu::pollKeys()
+{
+    if (!pollPress()) {
+        return false;
+    }
+    if (input.isQuit()) {
+        setState(SCREEN_QUIT);
+        return false;
+    }
+    return true;
 }
 
 bool

@@ -92,6 +92,9 @@ protected:
     // held before the poll); otherwise the flags are cleared, so that a held key acts
     // once however long it stays down.
     bool pollPress();
+    // pollPress, and a close request ends the game (SCREEN_QUIT). True when the keys
+    // may act this turn and the game goes on: what every screen's key reading starts with.
+    bool pollKeys();
     const Input& getInput() const { return input; }
     // Escape or player 1's special-weapon key.
     bool isBackPressed() const;

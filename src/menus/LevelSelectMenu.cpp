@@ -108,7 +108,7 @@ LevelSelectMenu::load(SDL_Surface* mainScreen)
     const float nameY = static_cast<float>(halfH + NAME_OFFSET_Y_PX);
     setLabel(LEVEL_NAME_LABEL, "Level Name", 0.0f, nameY);
     centreLabelOn(LEVEL_NAME_LABEL, halfW + LEVEL_NAME_OFFSET_X_PX);
-    setLabel(HAZARD_NAME_LABEL, "Obstacle Name", 0.0f, nameY);
+    setLabel(HAZARD_NAME_LABEL, "Hazard Name", 0.0f, nameY);
     centreLabelOn(HAZARD_NAME_LABEL, halfW + HAZARD_NAME_OFFSET_X_PX);
     for (int line = 0; line < DESCRIPTION_LINES; ++line) {
         const float y = static_cast<float>(halfH + FIRST_LINE_OFFSET_Y_PX + LINE_PITCH_PX * line);
@@ -134,14 +134,10 @@ LevelSelectMenu::update(float elapsedMs)
 void
 LevelSelectMenu::readKeys()
 {
-    if (!pollPress()) {
+    if (!pollKeys()) {
         return;
     }
     const Input& keys = getInput();
-    if (keys.isQuit()) {
-        setState(SCREEN_QUIT);
-        return;
-    }
     if (isBackPressed()) {
         setState(SCREEN_SHIP_SELECT);
         return;

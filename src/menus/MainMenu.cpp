@@ -159,14 +159,10 @@ MainMenu::update(float elapsedMs)
 void
 MainMenu::readKeys()
 {
-    if (!pollPress()) {
+    if (!pollKeys()) {
         return;
     }
     const Input& keys = getInput();
-    if (keys.isQuit()) {
-        setState(SCREEN_QUIT);
-        return;
-    }
     // While the intro plays, Escape and confirm only cut it short.
     if (introRunning) {
         if (keys.isEscape() || isConfirmPressed()) {

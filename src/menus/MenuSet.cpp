@@ -1,7 +1,7 @@
 // Building, loading and tearing down the menu screens of one pass.
 #include "menus/MenuSet.h"
 
-#include "app/LoadingScreen.h"
+#include "graphics/LoadingScreen.h"
 #include "menus/CreditsMenu.h"
 #include "menus/InstructionsMenu.h"
 #include "menus/LevelSelectMenu.h"

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "menus/ScreenState.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -153,14 +153,10 @@ OptionsMenu::update(float)
 void
 OptionsMenu::readKeys()
 {
-    if (!pollPress()) {
+    if (!pollKeys()) {
         return;
     }
     const Input& keys = getInput();
-    if (keys.isQuit()) {
-        setState(SCREEN_QUIT);
-        return;
-    }
     if (isBackPressed()) {
         readChoices();
         leave();

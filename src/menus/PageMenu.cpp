@@ -31,12 +31,10 @@ PageMenu::load(SDL_Surface* mainScreen)
 void
 PageMenu::update(float)
 {
-    if (!pollPress()) {
+    if (!pollKeys()) {
         return;
     }
-    if (getInput().isQuit()) {
-        setState(SCREEN_QUIT);
-    } else if (isBackPressed() || isConfirmPressed()) {
+    if (isBackPressed() || isConfirmPressed()) {
         setState(SCREEN_MAIN_MENU);
     }
 }

@@ -208,14 +208,10 @@ ShipSelectMenu::reset()
 void
 ShipSelectMenu::readKeys()
 {
-    if (!pollPress()) {
+    if (!pollKeys()) {
         return;
     }
     const Input& keys = getInput();
-    if (keys.isQuit()) {
-        setState(SCREEN_QUIT);
-        return;
-    }
     if (isBackPressed()) {
         setState(SCREEN_MAIN_MENU);
         return;

@@ -93,12 +93,10 @@ StagingMenu::load(SDL_Surface* mainScreen)
 void
 StagingMenu::update(float)
 {
-    if (!pollPress()) {
+    if (!pollKeys()) {
         return;
     }
-    if (getInput().isQuit()) {
-        setState(SCREEN_QUIT);
-    } else if (isBackPressed()) {
+    if (isBackPressed()) {
         setState(SCREEN_LEVEL_SELECT);
     } else if (isConfirmPressed()) {
         setState(SCREEN_START_MATCH);

@@ -3,17 +3,14 @@
 
 #include <cmath>
 
+#include "base/Angles.h"
 #include "base/LinkBook.h"
 #include "base/StateArchive.h"
 #include "graphics/SpriteBase.h"
+#include "objects/Physics.h"
 
 namespace {
 
-constexpr double PI = 3.14159265;
-constexpr double DEG_PER_HALF_TURN = 180.0;
-constexpr float FULL_TURN_DEG = 360.0f;
-// turnRate is given in degrees per 20 ms.
-constexpr float TURN_RATE_PER_MS = 0.05f;
 // The collision box covers this share of the drawn image in each direction.
 constexpr double BOX_SHARE = 0.8;
 constexpr double BOX_HALF_SHARE = 0.4;
@@ -76,18 +73,18 @@ Object::advance()
 void
 Object::turnLeft()
 {
-    angle += turnRate * dt * TURN_RATE_PER_MS;
-    if (angle >= FULL_TURN_DEG) {
-        angle -= FULL_TURN_DEG;
+    angle += turnRate * dt * physics::TURN_RATE_PER_MS;
+    if (angle >= angles::FULL_TURN_DEG) {
+        angle -= angles::FULL_TURN_DEG;
     }
 }
 
 void
 Object::turnRight()
 {
-    angle -= turnRate * dt * TURN_RATE_PER_MS;
+    angle -= turnRate * dt * physics::TURN_RATE_PER_MS;
     if (angle < 0.0f) {
-        angle += FULL_TURN_DEG;
+        angle += angles::FULL_TURN_DEG;
     }
 }
 
@@ -140,7 +137,7 @@ Object::collidesWith(Object& other)
 void
 Object::move(float distance, float angleDeg)
 {
-    const double radians = angleDeg * PI / DEG_PER_HALF_TURN;
+    const double radians = angles::toRadians(angleDeg);
     x += static_cast<float>(distance * std::cos(radians));
     y -= static_cast<float>(distance * std::sin(radians));
 }

@@ -88,9 +88,8 @@ LaserArray::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* sound
 }
 
 void
-LaserArray::update(float frameMs)
+LaserArray::afterUpdate(float frameMs)
 {
-    Obstacle::update(frameMs);
     verticalBeam.update(frameMs);
     horizontalBeam.update(frameMs);
     zap.update(frameMs);

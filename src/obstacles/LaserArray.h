@@ -26,9 +26,6 @@ public:
     // Obstacle::load, binds the beams and the zap flash, places the emitter at the
     // top middle and resets it.
     bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
-    // Moves, runs the beams, the zap flash, the arming and the course timers, and
-    // bounces off the walls, capturing or not.
-    void update(float frameMs) override;
     void conceal() override;
     // Puts a capturing emitter on its captured ship, then shows the zap flash, the
     // beams and the emitter, all unturned but the upright beam; ends the capture once
@@ -55,6 +52,9 @@ public:
 
 protected:
     bool holdsReset() const override;
+    // After the base's update: runs the beams, the zap flash, the arming and the
+    // course timers, and bounces off the walls, capturing or not.
+    void afterUpdate(float frameMs) override;
 
 private:
     void newCourse();

@@ -47,18 +47,6 @@ MineTower::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundP
 }
 
 void
-MineTower::update(float frameMs)
-{
-    Object::update(frameMs);
-    waitTime += frameMs;
-    if (waitTime >= resetDelay) {
-        triggered = false;
-        waitTime = 0.0f;
-        reset();
-    }
-}
-
-void
 MineTower::reset()
 {
     Obstacle::reset();

@@ -20,14 +20,18 @@ public:
 
     // Obstacle::load and a first reset; a mine then starts hidden at its tower.
     bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
-    // Moves, then counts toward the next recall whether in play or hidden.
-    void update(float frameMs) override;
     // Back at the tower: a tower stands still, a mine takes a new launch heading.
     void reset() override;
 
     bool isTowerRole() const { return isTower; }
     float getHomeX() const { return homeX; }
     float getHomeY() const { return homeY; }
+
+protected:
+    // A mine that leaves the area drifts on unseen until recalled.
+    bool endsOffArea() const override { return false; }
+    // The wait toward the next recall counts whether in play or hidden.
+    bool countsTowardReset() const override { return true; }
 
 private:
     float homeX = 0.0f;

@@ -26,16 +26,18 @@ Obstacle::update(float frameMs)
 {
     Object::update(frameMs);
 
-    const int halfWidth = sprite.getWidth() / 2;
-    const int halfHeight = sprite.getHeight() / 2;
-    if (x + halfWidth < -OFF_AREA_MARGIN_PX || x - halfWidth >= areaWidth + OFF_AREA_MARGIN_PX) {
-        triggered = true;
-    }
-    if (y + halfHeight < -OFF_AREA_MARGIN_PX || y - halfHeight >= areaHeight + OFF_AREA_MARGIN_PX) {
-        triggered = true;
+    if (endsOffArea()) {
+        const int halfWidth = sprite.getWidth() / 2;
+        const int halfHeight = sprite.getHeight() / 2;
+        if (x + halfWidth < -OFF_AREA_MARGIN_PX || x - halfWidth >= areaWidth + OFF_AREA_MARGIN_PX) {
+            triggered = true;
+        }
+        if (y + halfHeight < -OFF_AREA_MARGIN_PX || y - halfHeight >= areaHeight + OFF_AREA_MARGIN_PX) {
+            triggered = true;
+        }
     }
 
-    if (triggered) {
+    if (countsTowardReset()) {
         waitTime += frameMs;
         if (waitTime >= resetDelay && !holdsReset()) {
             triggered = false;
@@ -43,6 +45,7 @@ Obstacle::update(float frameMs)
             reset();
         }
     }
+    afterUpdate(frameMs);
 }
 
 void

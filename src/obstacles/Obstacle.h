@@ -18,7 +18,8 @@ public:
     // Object::load with owner 0 whatever the argument. Hazard classes call it, set
     // their frames and constants and end with reset.
     bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
-    // Object::update, the leaving-the-area test, then the wait toward reset.
+    // Object::update, the leaving-the-area test, the wait toward reset, then the
+    // class's afterUpdate. Hazard classes say what differs through the hooks below.
     void update(float frameMs) override;
     // Nothing shown while triggered.
     void reveal() override;
@@ -48,6 +49,13 @@ protected:
     void advance() override;
     // True while a triggered hazard whose wait is over must not reset yet.
     virtual bool holdsReset() const { return false; }
+    // False for a hazard that drifts on unseen when it leaves the area.
+    virtual bool endsOffArea() const { return true; }
+    // True while the wait toward reset counts: while triggered, unless the class
+    // counts it all the time.
+    virtual bool countsTowardReset() const { return triggered; }
+    // The class's own clocks, run at the end of every update.
+    virtual void afterUpdate(float /*frameMs*/) {}
 
     bool triggered = false;
     bool exploded = false;

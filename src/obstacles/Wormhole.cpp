@@ -62,10 +62,8 @@ Wormhole::load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPl
 }
 
 void
-Wormhole::update(float frameMs)
+Wormhole::afterUpdate(float frameMs)
 {
-    Obstacle::update(frameMs);
-
     life -= frameMs;
     if (life >= 0.0f && life <= FADE_MS) {
         sprite.setAlpha(static_cast<int>(life / MS_PER_ALPHA_STEP));

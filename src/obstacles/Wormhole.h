@@ -20,8 +20,6 @@ public:
 
     // Obstacle::load, its frames, then its first opening.
     bool load(SpriteBase* frames, SDL_Surface* background, SoundPlayer* soundPlayer, int owner) override;
-    // Obstacle::update, then the opening's clock: the fades and the closing.
-    void update(float frameMs) override;
     // Swallows the ship only while fully open; a fading wormhole lets ships pass.
     void trigger(int shipIndex) override;
     // A new opening: closed time, lifespan, heading and place, in that order of draws.
@@ -35,6 +33,10 @@ public:
     float getLife() const { return life; }
     float getLifespan() const { return lifespan; }
     float getResetDelay() const { return resetDelay; }
+
+protected:
+    // After the base's update: the opening's clock, the fades and the closing.
+    void afterUpdate(float frameMs) override;
 
 private:
     float* swallowedX() const;

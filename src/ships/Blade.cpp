@@ -3,6 +3,7 @@
 #include "ships/Blade.h"
 
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/BladeFrames.h"
 #include "weapons/Ninjastar.h"
 #include "weapons/StraightShotTable.h"
@@ -12,18 +13,8 @@ namespace {
 
 namespace blade = frames::blade;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(1)
-                                .thrustPerS(250)
-                                .topSpeedPxPerS(500)
-                                .turnDegPer20Ms(5)
-                                .idle(blade::IDLE)
-                                .thrusting(blade::THRUST)
-                                .healthBar(blade::HEALTH_FILL, blade::HEALTH_BAR)
-                                .death(blade::DEATH)
-                                .cooldownsMs(1000, 200, 10000);
 
-constexpr DashLook LOOK{blade::DASH_FLASH, blade::DEATH_BURST_A, blade::DEATH_BURST_B};
+constexpr DashLook LOOK{blade::DASH_FLASH};
 
 constexpr int NINJASTAR_COUNT = 15;
 constexpr float CONTRACT_MS = 4000.0f;
@@ -41,7 +32,7 @@ constexpr float SHURIKEN_CONE_DEG = 15.0f;
 } // namespace
 
 Blade::Blade()
-    : DashShip(STATS, LOOK)
+    : DashShip(ship_stats::BLADE, LOOK)
 {
 }
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int DASH_BLADE_COUNT = 16;
 constexpr int EXPLOSION_COUNT = 20;
-constexpr float BURST_INTERVAL_MS = 50.0f;
-constexpr int BURST_SPREAD_PX = 35;
 // The ship jumps this far along its facing.
 constexpr float DASH_JUMP_PX = 192.0f;
 // The flash is left this far behind the ship's new position.
@@ -31,12 +29,6 @@ constexpr BladePlace DASH_BLADE_PLACES[DASH_BLADE_COUNT] = {
 DashShip::DashShip(const ShipStats& stats, const DashLook& look)
     : Ship(stats), dashFlash(look.dashFlash)
 {
-    burstRules.ranges[0] = look.burstA;
-    burstRules.ranges[1] = look.burstB;
-    burstRules.rangeCount = 2;
-    burstRules.intervalMs = BURST_INTERVAL_MS;
-    burstRules.onlyOnFirstDeathFrame = true;
-    burstRules.spreadPx = BURST_SPREAD_PX;
 }
 
 void

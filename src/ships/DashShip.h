@@ -6,11 +6,10 @@
 
 class DashAndRam;
 
-// How one of these ships shows its dash and its break-up, from its own animation file.
+// How one of these ships shows its dash, from its own animation file (its death
+// bursts are in its row of the ship table).
 struct DashLook {
     FrameRange dashFlash;
-    FrameRange burstA;
-    FrameRange burstB;
 };
 
 // The dash jumps the ship along its facing, sends it on at full speed and lays two

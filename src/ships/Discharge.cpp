@@ -7,6 +7,7 @@
 
 #include "base/Random.h"
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/DischargeFrames.h"
 #include "weapons/ChargeLaser.h"
 #include "weapons/EnergyBall.h"
@@ -16,16 +17,6 @@ namespace {
 
 namespace discharge = frames::discharge;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(5)
-                                .thrustPerS(100)
-                                .topSpeedPxPerS(300)
-                                .turnDegPer20Ms(4)
-                                .idle(discharge::IDLE)
-                                .thrusting(discharge::THRUST)
-                                .healthBar(discharge::HEALTH_FILL, discharge::HEALTH_BAR)
-                                .death(discharge::DEATH)
-                                .cooldownsMs(0, 100, 10000);
 
 constexpr ShipPose NORMAL_POSE{discharge::IDLE, discharge::THRUST};
 constexpr ShipPose CONDUIT_OPENING_POSE{discharge::CONDUIT_OPENING_IDLE, discharge::CONDUIT_OPENING_THRUST};
@@ -101,7 +92,7 @@ constexpr float CONDUIT_REACH_PX = 800.0f;
 } // namespace
 
 Discharge::Discharge()
-    : Ship(STATS)
+    : Ship(ship_stats::DISCHARGE)
 {
 }
 

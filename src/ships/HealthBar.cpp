@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/Player.h"
+#include "graphics/ScreenRect.h"
 #include "graphics/ScreenUpdates.h"
 #include "graphics/Sprite.h"
 #include "ships/PilotColours.h"
@@ -23,17 +24,6 @@ constexpr int FILL_HEIGHT_PX = 10;
 constexpr Uint32 BLACK_PIXEL = 0;
 // The frame in the pilot's colour hugs the surround from outside, this thick.
 constexpr int FRAME_PX = 2;
-
-SDL_Rect
-screenRect(int left, int top, int width, int height)
-{
-    SDL_Rect rect;
-    rect.x = static_cast<Sint16>(left);
-    rect.y = static_cast<Sint16>(top);
-    rect.w = static_cast<Uint16>(width);
-    rect.h = static_cast<Uint16>(height);
-    return rect;
-}
 
 } // namespace
 
@@ -67,7 +57,7 @@ HealthBar::erase(const Sprite& sprite, int player, int areaWidth, int areaHeight
         return;
     }
     // The surround and the frame around it.
-    SDL_Rect source = screenRect(left - FRAME_PX, top - FRAME_PX, SURROUND_WIDTH_PX + 2 * FRAME_PX,
+    SDL_Rect source = rects::screenRect(left - FRAME_PX, top - FRAME_PX, SURROUND_WIDTH_PX + 2 * FRAME_PX,
                                  SURROUND_HEIGHT_PX + 2 * FRAME_PX);
     SDL_Rect destination = source;
     if (SDL_Surface* background = sprite.getBackground()) {
@@ -89,7 +79,7 @@ HealthBar::draw(const Sprite& sprite, int player, int areaWidth, int areaHeight,
     }
     drawFrame(screen, player, left, top);
     if (SDL_Surface* surround = sprite.getFrameImage(surroundFrame)) {
-        SDL_Rect destination = screenRect(left, top, surround->w, surround->h);
+        SDL_Rect destination = rects::screenRect(left, top, surround->w, surround->h);
         blitToScreen(surround, nullptr, screen, &destination);
     }
     if (hitPoints <= 0 || maxHitPoints <= 0) {
@@ -99,8 +89,8 @@ HealthBar::draw(const Sprite& sprite, int player, int areaWidth, int areaHeight,
     const int width = std::min(static_cast<int>(static_cast<float>(hitPoints) / maxHitPoints * FILL_FULL_WIDTH_PX),
                                FILL_FULL_WIDTH_PX);
     if (SDL_Surface* fill = sprite.getFrameImage(fillFrame)) {
-        SDL_Rect source = screenRect(0, 0, width, FILL_HEIGHT_PX);
-        SDL_Rect destination = screenRect(left + FILL_INSET_PX, top + FILL_INSET_PX, width, FILL_HEIGHT_PX);
+        SDL_Rect source = rects::screenRect(0, 0, width, FILL_HEIGHT_PX);
+        SDL_Rect destination = rects::screenRect(left + FILL_INSET_PX, top + FILL_INSET_PX, width, FILL_HEIGHT_PX);
         blitToScreen(fill, &source, screen, &destination);
     }
 }
@@ -117,10 +107,10 @@ HealthBar::drawFrame(SDL_Surface* screen, int player, int left, int top)
     const int outerTop = top - FRAME_PX;
     const int outerWidth = SURROUND_WIDTH_PX + 2 * FRAME_PX;
     SDL_Rect sides[] = {
-        screenRect(outerLeft, outerTop, outerWidth, FRAME_PX),
-        screenRect(outerLeft, top + SURROUND_HEIGHT_PX, outerWidth, FRAME_PX),
-        screenRect(outerLeft, top, FRAME_PX, SURROUND_HEIGHT_PX),
-        screenRect(left + SURROUND_WIDTH_PX, top, FRAME_PX, SURROUND_HEIGHT_PX),
+        rects::screenRect(outerLeft, outerTop, outerWidth, FRAME_PX),
+        rects::screenRect(outerLeft, top + SURROUND_HEIGHT_PX, outerWidth, FRAME_PX),
+        rects::screenRect(outerLeft, top, FRAME_PX, SURROUND_HEIGHT_PX),
+        rects::screenRect(left + SURROUND_WIDTH_PX, top, FRAME_PX, SURROUND_HEIGHT_PX),
     };
     for (SDL_Rect& side : sides) {
         fillOnScreen(screen, &side, pixel);

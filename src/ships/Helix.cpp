@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/HelixFrames.h"
 #include "weapons/IceBeam.h"
 #include "weapons/LaserBolt.h"
@@ -13,16 +14,6 @@ namespace {
 
 namespace helix = frames::helix;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(2)
-                                .thrustPerS(250)
-                                .topSpeedPxPerS(500)
-                                .turnDegPer20Ms(7)
-                                .idle(helix::SHIP)
-                                .thrusting(helix::SHIP)
-                                .healthBar(helix::HEALTH_FILL, helix::HEALTH_BAR)
-                                .death(helix::DEATH)
-                                .cooldownsMs(50, 800, 10000);
 
 constexpr int LASER_BOLT_COUNT = 50;
 constexpr int ICE_BEAM_COUNT = 10;
@@ -43,7 +34,7 @@ constexpr float TRACE_REACH_PX = 700.0f;
 } // namespace
 
 Helix::Helix()
-    : Ship(STATS), steerAngle(angle), traceAngle(angle)
+    : Ship(ship_stats::HELIX), steerAngle(angle), traceAngle(angle)
 {
 }
 

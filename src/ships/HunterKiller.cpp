@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/HunterKillerFrames.h"
 #include "weapons/DeathGrasp.h"
 #include "weapons/DrainLeech.h"
@@ -16,16 +17,6 @@ namespace {
 
 namespace hunter_killer = frames::hunter_killer;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(5)
-                                .thrustPerS(100)
-                                .topSpeedPxPerS(400)
-                                .turnDegPer20Ms(5)
-                                .idle(hunter_killer::IDLE)
-                                .thrusting(hunter_killer::THRUST)
-                                .healthBar(hunter_killer::HEALTH_FILL, hunter_killer::HEALTH_BAR)
-                                .death(hunter_killer::DEATH)
-                                .cooldownsMs(500, 500, 2000);
 
 constexpr ShipPose GRASP_POSE{hunter_killer::GRASP_POSE_IDLE, hunter_killer::GRASP_POSE_THRUST};
 
@@ -36,7 +27,6 @@ constexpr int SPIKED_BARB_COUNT = 20;
 constexpr int HEAD_BARB_INDEX = 0;
 constexpr int EXPLOSION_COUNT = 20;
 // Bursts go off for the whole death, not only on its first frame.
-constexpr float BURST_INTERVAL_MS = 100.0f;
 
 // The grasp closes this far ahead of the centre.
 constexpr float GRASP_REACH_PX = 45.0f;
@@ -62,12 +52,8 @@ constexpr float CHAIN_CONE_DEG = 6.0f;
 } // namespace
 
 HunterKiller::HunterKiller()
-    : Ship(STATS)
+    : Ship(ship_stats::HUNTER_KILLER)
 {
-    burstRules.ranges[0] = hunter_killer::DEATH_BURST;
-    burstRules.rangeCount = 1;
-    burstRules.intervalMs = BURST_INTERVAL_MS;
-    burstRules.onlyOnFirstDeathFrame = false;
 }
 
 void

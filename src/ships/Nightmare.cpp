@@ -2,6 +2,7 @@
 // Shield that lets everything pass through it while it fades out and back.
 #include "ships/Nightmare.h"
 
+#include "ships/ShipStatsTable.h"
 #include "content/frames/NightmareFrames.h"
 #include "weapons/ChaosMissile.h"
 #include "weapons/PhantomProjection.h"
@@ -12,16 +13,6 @@ namespace {
 
 namespace nightmare = frames::nightmare;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(15)
-                                .thrustPerS(250)
-                                .topSpeedPxPerS(500)
-                                .turnDegPer20Ms(5)
-                                .idle(nightmare::IDLE)
-                                .thrusting(nightmare::THRUST)
-                                .healthBar(nightmare::HEALTH_FILL, nightmare::HEALTH_BAR)
-                                .death(nightmare::DEATH)
-                                .cooldownsMs(250, 125, 10000);
 
 constexpr int PHANTOM_COUNT = 5;
 constexpr int CHAOS_MISSILE_COUNT = 100;
@@ -70,7 +61,7 @@ constexpr float CHAOS_CONE_DEG = 10.0f;
 } // namespace
 
 Nightmare::Nightmare()
-    : Ship(STATS)
+    : Ship(ship_stats::NIGHTMARE)
 {
 }
 

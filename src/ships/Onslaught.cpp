@@ -7,6 +7,7 @@
 #include "base/LinkBook.h"
 #include "base/Random.h"
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/OnslaughtFrames.h"
 #include "weapons/DevastationMissile.h"
 #include "weapons/Tracker.h"
@@ -17,24 +18,12 @@ namespace {
 
 namespace onslaught = frames::onslaught;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(30)
-                                .thrustPerS(100)
-                                .topSpeedPxPerS(200)
-                                .turnDegPer20Ms(4)
-                                .idle(onslaught::IDLE)
-                                .thrusting(onslaught::THRUST)
-                                .healthBar(onslaught::HEALTH_FILL, onslaught::HEALTH_BAR)
-                                .death(onslaught::DEATH)
-                                .cooldownsMs(800, 1000, 500);
 
 constexpr int MISSILE_COUNT = 50;
 constexpr int TRACKER_COUNT = 1;
 constexpr int EXPLOSION_COUNT = 20;
 
 // The hull stays while the bursts go off, one attempt every 25 ms for the whole death.
-constexpr float BURST_INTERVAL_MS = 25.0f;
-constexpr int BURST_SPREAD_PX = 35;
 
 constexpr const char* LAUNCH_SOUND_FILE = "Data/Sound/Bonk.wav";
 constexpr const char* EXPLOSION_SOUND_FILE = "Data/Sound/Explode.wav";
@@ -64,15 +53,8 @@ constexpr float TRACKER_CONE_DEG = 5.0f;
 } // namespace
 
 Onslaught::Onslaught()
-    : Ship(STATS)
+    : Ship(ship_stats::ONSLAUGHT)
 {
-    burstRules.ranges[0] = onslaught::DEATH_BURST_A;
-    burstRules.ranges[1] = onslaught::DEATH_BURST_B;
-    burstRules.ranges[2] = onslaught::DEATH_BURST_C;
-    burstRules.rangeCount = DeathBurstRules::MAX_RANGES;
-    burstRules.intervalMs = BURST_INTERVAL_MS;
-    burstRules.onlyOnFirstDeathFrame = false;
-    burstRules.spreadPx = BURST_SPREAD_PX;
 }
 
 void

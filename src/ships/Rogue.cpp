@@ -3,6 +3,7 @@
 #include "ships/Rogue.h"
 
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/RogueFrames.h"
 #include "weapons/Bolt.h"
 #include "weapons/Turret.h"
@@ -13,16 +14,6 @@ namespace {
 
 namespace rogue = frames::rogue;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(25)
-                                .thrustPerS(200)
-                                .topSpeedPxPerS(400)
-                                .turnDegPer20Ms(4)
-                                .idle(rogue::IDLE)
-                                .thrusting(rogue::THRUST)
-                                .healthBar(rogue::HEALTH_FILL, rogue::HEALTH_BAR)
-                                .death(rogue::DEATH)
-                                .cooldownsMs(50, 800, 1000);
 
 // The war form is half as lively.
 constexpr float WAR_FORM_THRUST_PX_PER_S2 = 100.0f;
@@ -58,8 +49,6 @@ constexpr float TURRET_DROP_BEHIND_PX = 35.0f;
 
 // The hull stays while the bursts go off, one every 25 ms for the whole death,
 // spread wider around the war form.
-constexpr float BURST_INTERVAL_MS = 25.0f;
-constexpr int NORMAL_BURST_SPREAD_PX = 35;
 constexpr int WAR_BURST_SPREAD_PX = 75;
 
 // For the computer pilot: the stream from middle distance, turrets whenever the
@@ -73,15 +62,8 @@ constexpr float WAR_FORM_REACH_PX = 700.0f;
 } // namespace
 
 Rogue::Rogue()
-    : Ship(STATS), swayStep(FIRST_SWAY_STEP_PX)
+    : Ship(ship_stats::ROGUE), swayStep(FIRST_SWAY_STEP_PX)
 {
-    burstRules.ranges[0] = rogue::DEATH_BURST_A;
-    burstRules.ranges[1] = rogue::DEATH_BURST_B;
-    burstRules.ranges[2] = rogue::DEATH_BURST_C;
-    burstRules.rangeCount = DeathBurstRules::MAX_RANGES;
-    burstRules.intervalMs = BURST_INTERVAL_MS;
-    burstRules.onlyOnFirstDeathFrame = false;
-    burstRules.spreadPx = NORMAL_BURST_SPREAD_PX;
 }
 
 void
@@ -179,9 +161,9 @@ Rogue::completeTransformation()
         warState = NORMAL_FORM;
         setPose(NORMAL_POSE);
         deathFrames = rogue::DEATH;
-        thrustPower = STATS.thrustPower;
-        maxSpeed = STATS.maxSpeed;
-        burstRules.spreadPx = NORMAL_BURST_SPREAD_PX;
+        thrustPower = ship_stats::ROGUE.thrustPower;
+        maxSpeed = ship_stats::ROGUE.maxSpeed;
+        burstRules.spreadPx = ship_stats::ROGUE.deathBursts.spreadPx;
     }
 }
 

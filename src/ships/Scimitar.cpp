@@ -2,6 +2,7 @@
 // whips round with a fan of blades.
 #include "ships/Scimitar.h"
 
+#include "ships/ShipStatsTable.h"
 #include "content/frames/ScimitarFrames.h"
 #include "weapons/BoltShotgun.h"
 #include "weapons/DashAndRam.h"
@@ -11,18 +12,8 @@ namespace {
 
 namespace scimitar = frames::scimitar;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(3)
-                                .thrustPerS(250)
-                                .topSpeedPxPerS(400)
-                                .turnDegPer20Ms(5)
-                                .idle(scimitar::IDLE)
-                                .thrusting(scimitar::THRUST)
-                                .healthBar(scimitar::HEALTH_FILL, scimitar::HEALTH_BAR)
-                                .death(scimitar::DEATH)
-                                .cooldownsMs(1000, 500, 1000);
 
-constexpr DashLook LOOK{scimitar::DASH_FLASH, scimitar::DEATH_BURST_A, scimitar::DEATH_BURST_B};
+constexpr DashLook LOOK{scimitar::DASH_FLASH};
 
 constexpr int SLUG_COUNT = 15;
 // The fan runs from SLUG_FAN_START_DEG (right of the facing) in SLUG_FAN_STEP_DEG steps.
@@ -47,7 +38,7 @@ constexpr float OVERTHROW_REACH_PX = 400.0f;
 } // namespace
 
 Scimitar::Scimitar()
-    : DashShip(STATS, LOOK)
+    : DashShip(ship_stats::SCIMITAR, LOOK)
 {
 }
 

@@ -11,17 +11,15 @@
 #include "base/Random.h"
 #include "base/StateArchive.h"
 #include "base/ToString.h"
+#include "objects/Physics.h"
 
 namespace {
 
 constexpr float FACING_UP_DEG = 90.0f;
-// Drift slows by this much every second.
-constexpr float DRAG_PX_PER_S2 = 250.0f;
 // The ship's centre stays this far inside the left and top edges (one more on the
 // right and bottom).
 constexpr int EDGE_MARGIN_PX = 20;
 constexpr int FAR_EDGE_MARGIN_PX = 21;
-constexpr float SLOWED_SHARE = 0.5f;
 constexpr double PERCENT = 100.0;
 constexpr int MIN_HIT_DAMAGE = 1;
 // A ship that says nothing else to the computer pilot fires its primary straight ahead.
@@ -46,6 +44,7 @@ Ship::Ship(const ShipStats& stats)
       pose(basePose),
       healthBar(stats.healthFillFrame, stats.healthBarFrame)
 {
+    burstRules = stats.deathBursts;
     angle = FACING_UP_DEG;
     maxSpeed = stats.maxSpeed;
     turnRate = stats.turnRateDegPer20Ms;
@@ -218,7 +217,7 @@ Ship::advance()
 void
 Ship::drift()
 {
-    driftSpeed -= dt * DRAG_PX_PER_S2 * timeScale;
+    driftSpeed -= dt * physics::DRAG_PX_PER_S2 * timeScale;
     if (driftSpeed < 0.0f) {
         driftSpeed = 0.0f;
     }
@@ -254,7 +253,7 @@ Ship::drift()
 
     driftSpeed = std::min(driftSpeed, maxSpeed);
     const float distance = driftSpeed * dt * timeScale;
-    move(slowed ? distance * SLOWED_SHARE : distance, driftAngle);
+    move(slowed ? distance * physics::SLOWED_SHARE : distance, driftAngle);
 
     countDown(stunned, stunTimer);
     countDown(slowed, slowTimer);

@@ -1,6 +1,7 @@
-// The Power and Defense ratings the selection screen shows, worked out from each
-// ship's own numbers: the weapon rows give the damage of a shot, the ship gives how
-// many shots a launch makes and how often it may launch, its hit points and defense.
+// The Power and Defense ratings the selection screen shows, worked out from the rows
+// of the tables: the weapon rows give the damage of a shot, the ship's row how often
+// each weapon may launch, its hit points and defense; this file how many shots a
+// launch makes. Only tables are read, so the screen builds no ship to show them.
 //
 //   power   = ceil(damage per second / DPS_PER_POWER_POINT), at most MAX_RATING
 //             damage per second = sum over the three weapons of
@@ -16,7 +17,7 @@
 #include <cstddef>
 
 #include "content/ShipTable.h"
-#include "ships/Ship.h"
+#include "ships/ShipStatsTable.h"
 #include "weapons/ChainTable.h"
 #include "weapons/FieldTable.h"
 #include "weapons/MissileTable.h"
@@ -55,11 +56,46 @@ struct ShipNumbers {
     float invulnerableEveryMs;
 };
 
-constexpr WeaponFire NO_DAMAGE{};
+// One of a ship's weapons as its row of the ship table launches it: the weapon's row,
+// the shots of one salvo and the salvos of one launch. Its cooldown is its pool's in
+// the ship's row unless cooldownMs names another (a beam that recharges).
+struct Launch {
+    const WeaponStats* weapon = nullptr;
+    int shotsTogether = 0;
+    int salvosPerLaunch = 1;
+    float cooldownMs = 0.0f;
+};
 
-constexpr WeaponFire fire(const WeaponStats& row, int shotsTogether, float cooldownMs, int salvosPerLaunch = 1)
+constexpr Launch NO_DAMAGE{};
+
+constexpr Launch fire(const WeaponStats& row, int shotsTogether, int salvosPerLaunch = 1, float cooldownMs = 0.0f)
 {
-    return WeaponFire{row.damage, shotsTogether, salvosPerLaunch, cooldownMs};
+    return Launch{&row, shotsTogether, salvosPerLaunch, cooldownMs};
+}
+
+constexpr WeaponFire fired(const Launch& launch, float poolCooldownMs)
+{
+    if (launch.weapon == nullptr) {
+        return WeaponFire{};
+    }
+    return WeaponFire{launch.weapon->damage, launch.shotsTogether, launch.salvosPerLaunch,
+                      launch.cooldownMs > 0.0f ? launch.cooldownMs : poolCooldownMs};
+}
+
+// A ship's numbers from its row of the ship table and its weapons' launches;
+// invulnerableMs is how long its special keeps it invulnerable, once per cooldown.
+constexpr ShipNumbers numbersOf(content::ShipId id, const Launch& primary, const Launch& secondary,
+                                const Launch& special, float invulnerableMs = 0.0f)
+{
+    const ShipStats& row = ship_stats::row(id);
+    return ShipNumbers{id,
+                       row.maxHitPoints,
+                       row.defense,
+                       fired(primary, row.primaryCooldownMs),
+                       fired(secondary, row.secondaryCooldownMs),
+                       fired(special, row.specialCooldownMs),
+                       invulnerableMs,
+                       invulnerableMs > 0.0f ? row.specialCooldownMs : 0.0f};
 }
 
 // The even frames of a turret's one run of frames fire a bolt each.
@@ -68,45 +104,42 @@ constexpr int turretBoltsPerLaunch()
     return (frames::rogue::TURRET.last - frames::rogue::TURRET.first + 1) / 2;
 }
 
-// Each ship's cooldowns, defense and shot counts, as its class sets them (the tests
-// build every ship and compare).
-constexpr int HP = ShipStats::FULL_HIT_POINTS;
+// Each ship's shot counts; hit points, defense and cooldowns are its row's.
 inline constexpr ShipNumbers SHIP_NUMBERS[content::SHIP_COUNT] = {
     // Tritonic Blades: 16 blades per dash; Contract: 4 s invulnerable.
-    {content::BLADE, HP, 1, fire(fields::DASH_AND_RAM, 16, 1000), fire(missiles::NINJASTAR, 1, 200), NO_DAMAGE, 4000,
-     10000},
+    numbersOf(content::BLADE, fire(fields::DASH_AND_RAM, 16), fire(missiles::NINJASTAR, 1), NO_DAMAGE, 4000),
     // Twin bolts; the ice blast; Thermal Tracing deals nothing.
-    {content::HELIX, HP, 2, fire(straight_shots::LASER_BOLT, 2, 50), fire(straight_shots::ICE_BEAM, 1, 800),
-     NO_DAMAGE, 0, 0},
+    numbersOf(content::HELIX, fire(straight_shots::LASER_BOLT, 2), fire(straight_shots::ICE_BEAM, 1), NO_DAMAGE),
     // Three leeches a launch; only the chain's head hurts.
-    {content::HUNTER_KILLER, HP, 5, fire(fields::DEATH_GRASP, 1, 500), fire(chains::DRAIN_LEECH, 3, 500),
-     fire(chains::SPIKED_BARB_HEAD, 1, 2000), 0, 0},
+    numbersOf(content::HUNTER_KILLER, fire(fields::DEATH_GRASP, 1), fire(chains::DRAIN_LEECH, 3),
+              fire(chains::SPIKED_BARB_HEAD, 1)),
     // Six chaos missiles a launch; Phase Shield: 4 s invulnerable.
-    {content::NIGHTMARE, HP, 15, fire(straight_shots::PHANTOM_PROJECTION, 1, 250),
-     fire(missiles::CHAOS_MISSILE, 6, 125), NO_DAMAGE, 4000, 10000},
+    numbersOf(content::NIGHTMARE, fire(straight_shots::PHANTOM_PROJECTION, 1), fire(missiles::CHAOS_MISSILE, 6),
+              NO_DAMAGE, 4000),
     // Six missiles a volley; the tracker and Deviate Missiles deal nothing.
-    {content::ONSLAUGHT, HP, 30, fire(missiles::DEVASTATION_MISSILE, 6, 800), NO_DAMAGE, NO_DAMAGE, 0, 0},
+    numbersOf(content::ONSLAUGHT, fire(missiles::DEVASTATION_MISSILE, 6), NO_DAMAGE, NO_DAMAGE),
     // The war form's five vulcan streams; each turret fires its bolts.
-    {content::ROGUE, HP, 25, fire(straight_shots::VULCAN_GUN, 5, 50),
-     fire(straight_shots::BOLT, 1, 800, turretBoltsPerLaunch()), NO_DAMAGE, 0, 0},
+    numbersOf(content::ROGUE, fire(straight_shots::VULCAN_GUN, 5),
+              fire(straight_shots::BOLT, 1, turretBoltsPerLaunch()), NO_DAMAGE),
     // 16 dash blades; a fan of 15 slugs; 9 blades when it flips over.
-    {content::SCIMITAR, HP, 3, fire(fields::DASH_AND_RAM, 16, 1000), fire(straight_shots::BOLT_SHOTGUN, 15, 500),
-     fire(fields::DASH_AND_RAM, 9, 1000), 0, 0},
+    numbersOf(content::SCIMITAR, fire(fields::DASH_AND_RAM, 16), fire(straight_shots::BOLT_SHOTGUN, 15),
+              fire(fields::DASH_AND_RAM, 9)),
     // Pulse beam of 60 segments; Pulse Shield: 400 ms invulnerable.
-    {content::TEL_KEK, HP, 1, fire(fields::LASER, 60, 1000), NO_DAMAGE, NO_DAMAGE, 400, 1500},
+    numbersOf(content::TEL_KEK, fire(fields::LASER, 60), NO_DAMAGE, NO_DAMAGE, 400),
     // One flame a launch; the ring; 85 phoenix sparks.
-    {content::TORCH, HP, 1, fire(straight_shots::FLAMETHROWER, 1, 25), fire(fields::FLAME_RING, 1, 1000),
-     fire(fields::SCREAMING_PHOENIX, 85, 3000), 0, 0},
+    numbersOf(content::TORCH, fire(straight_shots::FLAMETHROWER, 1), fire(fields::FLAME_RING, 1),
+              fire(fields::SCREAMING_PHOENIX, 85)),
     // Twin guns, twin missiles, one mine.
-    {content::VALKYRIE, HP, 2, fire(straight_shots::MACHINE_GUN, 2, 50), fire(missiles::STINGER_MISSILE, 2, 500),
-     fire(missiles::MINE, 1, 1500), 0, 0},
-    // A beam of 60 segments once it recharges (2.5 s); four spheres a drop; the conduit
-    // sends about 25 blades in its 5 s open (one per 200 ms at 400 px apart).
-    {content::DISCHARGE, HP, 5, fire(fields::CHARGE_LASER, 60, 2500), fire(missiles::ENERGY_BALL, 4, 100),
-     fire(straight_shots::SEEK_BLADE, 1, 10000, 25), 0, 0},
+    numbersOf(content::VALKYRIE, fire(straight_shots::MACHINE_GUN, 2), fire(missiles::STINGER_MISSILE, 2),
+              fire(missiles::MINE, 1)),
+    // A beam of 60 segments once it recharges (2.5 s; its pool has no cooldown); four
+    // spheres a drop; the conduit sends about 25 blades in its 5 s open (one per 200 ms
+    // at 400 px apart).
+    numbersOf(content::DISCHARGE, fire(fields::CHARGE_LASER, 60, 1, 2500), fire(missiles::ENERGY_BALL, 4),
+              fire(straight_shots::SEEK_BLADE, 1, 25)),
     // A barrage of 15 volleys of 4 (750 ms, one per 50 ms); the large mine; the beam.
-    {content::SIEGE, HP, 5, fire(missiles::SIEGE_MISSILE, 4, 2750, 15), fire(missiles::SPLIT_MINE_LARGE, 1, 2000),
-     fire(straight_shots::ANNIHILATOR_BEAM, 1, 8000), 0, 0},
+    numbersOf(content::SIEGE, fire(missiles::SIEGE_MISSILE, 4, 15), fire(missiles::SPLIT_MINE_LARGE, 1),
+              fire(straight_shots::ANNIHILATOR_BEAM, 1)),
 };
 
 constexpr double damagePerSecond(const WeaponFire& weapon)

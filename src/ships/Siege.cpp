@@ -3,6 +3,7 @@
 #include "ships/Siege.h"
 
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/SiegeFrames.h"
 #include "weapons/AnnihilatorBeam.h"
 #include "weapons/SiegeMissile.h"
@@ -14,16 +15,6 @@ namespace {
 
 namespace siege = frames::siege;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(5)
-                                .thrustPerS(100)
-                                .topSpeedPxPerS(200)
-                                .turnDegPer20Ms(4)
-                                .idle(siege::IDLE)
-                                .thrusting(siege::THRUST)
-                                .healthBar(siege::HEALTH_FILL, siege::HEALTH_BAR)
-                                .death(siege::DEATH)
-                                .cooldownsMs(2750, 2000, 8000);
 
 constexpr int SIEGE_MISSILE_COUNT = 100;
 constexpr int SPLIT_MINE_COUNT = 10;
@@ -38,8 +29,6 @@ constexpr float CHARGE_MS = 1500.0f;
 // A large mine splits once the opponent is nearer than this.
 constexpr float SPLIT_REACH_PX = 200.0f;
 // A burst is tried this often for the whole death; one try in three goes off.
-constexpr float BURST_INTERVAL_MS = 25.0f;
-constexpr int BURST_ONE_CHANCE_IN = 3;
 // The volley's missiles leave these distances either side of the centre, in this order.
 constexpr float VOLLEY_OFFSETS_PX[] = {20.0f, -20.0f, 40.0f, -40.0f};
 constexpr float MINE_DROP_PX = 70.0f;
@@ -61,14 +50,8 @@ constexpr float BEAM_CONE_DEG = 4.0f;
 } // namespace
 
 Siege::Siege()
-    : Ship(STATS)
+    : Ship(ship_stats::SIEGE)
 {
-    // The hull stays whole while the bursts go off.
-    burstRules.ranges[0] = siege::DEATH_BURST;
-    burstRules.rangeCount = 1;
-    burstRules.intervalMs = BURST_INTERVAL_MS;
-    burstRules.onlyOnFirstDeathFrame = false;
-    burstRules.oneChanceIn = BURST_ONE_CHANCE_IN;
 }
 
 void

@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "base/StateArchive.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/TelKekFrames.h"
 #include "weapons/BubbleShield.h"
 #include "weapons/Laser.h"
@@ -12,16 +13,6 @@ namespace {
 
 namespace tel_kek = frames::tel_kek;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(1)
-                                .thrustPerS(300)
-                                .topSpeedPxPerS(500)
-                                .turnDegPer20Ms(6)
-                                .idle(tel_kek::IDLE)
-                                .thrusting(tel_kek::THRUST)
-                                .healthBar(tel_kek::HEALTH_FILL, tel_kek::HEALTH_BAR)
-                                .death(tel_kek::DEATH)
-                                .cooldownsMs(1000, 1500, 1500);
 
 constexpr int LASER_COUNT = 60;
 constexpr int SHIELD_COUNT = 1;
@@ -61,7 +52,7 @@ constexpr float BEAM_CONE_DEG = 3.0f;
 } // namespace
 
 TelKek::TelKek()
-    : Ship(STATS)
+    : Ship(ship_stats::TEL_KEK)
 {
 }
 

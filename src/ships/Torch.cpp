@@ -3,6 +3,7 @@
 #include "ships/Torch.h"
 
 #include "base/Random.h"
+#include "ships/ShipStatsTable.h"
 #include "content/frames/TorchFrames.h"
 #include "weapons/FlameRing.h"
 #include "weapons/Flamethrower.h"
@@ -13,16 +14,6 @@ namespace {
 
 namespace torch = frames::torch;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(1)
-                                .thrustPerS(400)
-                                .topSpeedPxPerS(800)
-                                .turnDegPer20Ms(6)
-                                .idle(torch::IDLE)
-                                .thrusting(torch::THRUST)
-                                .healthBar(torch::HEALTH_FILL, torch::HEALTH_BAR)
-                                .death(torch::DEATH)
-                                .cooldownsMs(25, 1000, 3000);
 
 constexpr int FLAME_COUNT = 40;
 constexpr int RING_COUNT = 1;
@@ -52,7 +43,7 @@ constexpr float LEAP_CONE_DEG = 6.0f;
 } // namespace
 
 Torch::Torch()
-    : Ship(STATS)
+    : Ship(ship_stats::TORCH)
 {
 }
 

@@ -2,6 +2,7 @@
 // behind it. It breaks apart in death bursts.
 #include "ships/Valkyrie.h"
 
+#include "ships/ShipStatsTable.h"
 #include "content/frames/ValkyrieFrames.h"
 #include "weapons/MachineGun.h"
 #include "weapons/Mine.h"
@@ -13,22 +14,11 @@ namespace {
 
 namespace valkyrie = frames::valkyrie;
 
-constexpr ShipStats STATS = ShipStats()
-                                .defensePercent(2)
-                                .thrustPerS(250)
-                                .topSpeedPxPerS(500)
-                                .turnDegPer20Ms(5)
-                                .idle(valkyrie::IDLE)
-                                .thrusting(valkyrie::THRUST)
-                                .healthBar(valkyrie::HEALTH_FILL, valkyrie::HEALTH_BAR)
-                                .death(valkyrie::DEATH)
-                                .cooldownsMs(50, 500, 1500);
 
 constexpr int MACHINE_GUN_COUNT = 50;
 constexpr int STINGER_COUNT = 10;
 constexpr int MINE_COUNT = 20;
 constexpr int EXPLOSION_COUNT = 20;
-constexpr float BURST_INTERVAL_MS = 50.0f;
 // The twin rounds and the missile pair leave this far either side of the centre.
 constexpr float GUN_OFFSET_PX = 7.0f;
 constexpr float MISSILE_OFFSET_PX = 20.0f;
@@ -48,14 +38,8 @@ constexpr float MINE_REACH_PX = 350.0f;
 } // namespace
 
 Valkyrie::Valkyrie()
-    : Ship(STATS)
+    : Ship(ship_stats::VALKYRIE)
 {
-    // The first death frame is the idle frame: the ship looks whole while these go off.
-    burstRules.ranges[0] = valkyrie::DEATH_BURST_A;
-    burstRules.ranges[1] = valkyrie::DEATH_BURST_B;
-    burstRules.rangeCount = 2;
-    burstRules.intervalMs = BURST_INTERVAL_MS;
-    burstRules.onlyOnFirstDeathFrame = true;
 }
 
 void

@@ -6,9 +6,8 @@
 
 #include <memory>
 
-#include "app/LoadingScreen.h"
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "graphics/LoadingScreen.h"
 #include "graphics/Sprite.h"
 #include "menus/CreditsMenu.h"
 #include "menus/InstructionsMenu.h"
@@ -21,6 +20,7 @@
 #include "menus/ShipSelectMenu.h"
 #include "menus/SplashMenu.h"
 #include "menus/StagingMenu.h"
+#include "platform/Settings.h"
 #include "support/ScratchDir.h"
 
 namespace {

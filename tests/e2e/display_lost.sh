@@ -7,14 +7,7 @@ run_dir="$1"
 artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
-e2e_menu_settings "$scratch" 1024 768
-rm -f "$scratch/Error.log"
-
-e2e_start_xvfb 1280x1024x24
-trap e2e_cleanup_patiently EXIT
-e2e_start_game "$scratch"
-window="$(e2e_wait_window)"
+e2e_open_menus "$run_dir" "$artifacts"
 main="$artifacts/main-menu.png"
 e2e_wait_menus "$window" 1024 768 "$main"
 

@@ -367,6 +367,26 @@ e2e_menu_settings() {
     > "$scratch/Voidarc.ini"
 }
 
+# What a script that plays the menus starts with: a private copy of RUN_DIR (its path
+# in $scratch) with the windowed 1024 x 768 menu settings and no log, and a private X
+# server that is stopped, with the game, when the script ends.
+# e2e_prepare_menus RUN_DIR ARTIFACTS
+e2e_prepare_menus() {
+  scratch="$(e2e_scratch_copy "$1" "$2")"
+  e2e_menu_settings "$scratch" 1024 768
+  rm -f "$scratch/Error.log"
+  e2e_start_xvfb 1280x1024x24
+  trap e2e_cleanup_patiently EXIT
+}
+
+# e2e_prepare_menus, then the game started in the copy; its window in $window.
+# e2e_open_menus RUN_DIR ARTIFACTS
+e2e_open_menus() {
+  e2e_prepare_menus "$1" "$2"
+  e2e_start_game "$scratch"
+  window="$(e2e_wait_window)"
+}
+
 # Prints "LEFT RIGHT TOP BOTTOM" of the pixels of exactly the colour HEX (#RRGGBB) in
 # the area W x H at (X, Y) of a PNG, or "none".
 e2e_colour_span() {

@@ -6,14 +6,7 @@ run_dir="$1"
 artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
-e2e_menu_settings "$scratch" 1024 768
-rm -f "$scratch/Error.log"
-
-e2e_start_xvfb 1280x1024x24
-trap e2e_cleanup_patiently EXIT
-e2e_start_game "$scratch"
-window="$(e2e_wait_window)"
+e2e_open_menus "$run_dir" "$artifacts"
 e2e_focus "$window"
 xprop -id "$window" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW \
   || e2e_fail "the window does not take close requests: $(xprop -id "$window" WM_PROTOCOLS)"

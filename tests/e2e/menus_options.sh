@@ -9,15 +9,8 @@ artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 E2E_PRESS_DIR="$artifacts/presses"
 
-scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
-e2e_menu_settings "$scratch" 1024 768
-rm -f "$scratch/Error.log"
+e2e_open_menus "$run_dir" "$artifacts"
 ini="$scratch/Voidarc.ini"
-
-e2e_start_xvfb 1280x1024x24
-trap e2e_cleanup_patiently EXIT
-e2e_start_game "$scratch"
-window="$(e2e_wait_window)"
 e2e_focus "$window"
 e2e_wait_menus "$window" 1024 768 "$artifacts/splash.png"
 e2e_reach_main_menu "$window" 768 "$artifacts/main-menu.png"

@@ -8,12 +8,7 @@ artifacts="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 E2E_PRESS_DIR="$artifacts/presses"
 
-scratch="$(e2e_scratch_copy "$run_dir" "$artifacts")"
-e2e_menu_settings "$scratch" 1024 768
-rm -f "$scratch/Error.log"
-
-e2e_start_xvfb 1280x1024x24
-trap e2e_cleanup_patiently EXIT
+e2e_prepare_menus "$run_dir" "$artifacts"
 
 # The splash picture's lower part (its title and motto) is lit; the main menu's intro
 # leaves that part black, and once the intro is over the entries and labels show there.

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "FuzzPlatform.h"
-#include "app/Settings.h"
+#include "platform/Settings.h"
 
 namespace {
 

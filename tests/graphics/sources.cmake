@@ -2,6 +2,7 @@ set(SOURCES
   tests/graphics/BackgroundTest.cpp
   tests/graphics/CountdownTest.cpp
   tests/graphics/FontTest.cpp
+  tests/graphics/LoadingScreenTest.cpp
   tests/graphics/PixelRunsTest.cpp
   tests/graphics/RotationCacheTest.cpp
   tests/graphics/ScreenUpdatesTest.cpp

@@ -1,5 +1,4 @@
 set(SOURCES
-  tests/input/ComputerPilotTest.cpp
   tests/input/InputTest.cpp
   tests/input/SeatHandOverTest.cpp
 )

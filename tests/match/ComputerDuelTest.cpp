@@ -4,15 +4,16 @@
 
 #include <memory>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/Random.h"
+#include "computer/SeatPilots.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "input/KeyEvents.h"
 #include "input/Pilot.h"
 #include "match/DuelKit.h"
 #include "match/Match.h"
+#include "platform/Settings.h"
 #include "ships/Ship.h"
 #include "support/ScratchDir.h"
 
@@ -54,6 +55,7 @@ playMatch(std::uint32_t seed, int ship1, int ship2, PilotKind pilot1, PilotKind 
         duelkit::DuelClock clock(FRAME_MS);
         auto match = std::make_unique<Match>(clock);
         EXPECT_TRUE(match->setup(&settings, &audio, content::LOREN_GALAXY, ship1, ship2, pilot1, pilot2));
+        seats::seatPilots(*match);
         clock.onEveryFrame([&](int frame) {
             if (outcome.decidedAt < 0 && !match->getResultText().empty()) {
                 outcome.decidedAt = frame;

@@ -8,6 +8,7 @@
 
 #include "base/Angles.h"
 #include "base/Random.h"
+#include "computer/SeatPilots.h"
 #include "input/KeyEvents.h"
 #include "match/ShipFactory.h"
 #include "ships/Ship.h"
@@ -285,7 +286,11 @@ MatchDuel::start(const Pace& fightPace)
 bool
 MatchDuel::setup(int ship1, int ship2)
 {
-    return match->setup(&settings, audio.get(), LEVEL, ship1, ship2);
+    if (!match->setup(&settings, audio.get(), LEVEL, ship1, ship2)) {
+        return false;
+    }
+    seats::seatPilots(*match);
+    return true;
 }
 
 int

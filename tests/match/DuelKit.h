@@ -16,19 +16,19 @@
 #include <memory>
 #include <utility>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundPlayer.h"
+#include "computer/ComputerPilot.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "graphics/SpriteBase.h"
-#include "input/ComputerPilot.h"
 #include "input/Pilot.h"
 #include "match/Fight.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
 #include "match/ObjectManager.h"
 #include "objects/PlayField.h"
+#include "platform/Settings.h"
 #include "support/ScratchDir.h"
 
 class Ship;

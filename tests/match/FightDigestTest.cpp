@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "base/StateDigest.h"
+#include "computer/ComputerPilot.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
-#include "input/ComputerPilot.h"
 #include "match/DuelKit.h"
 #include "match/Fight.h"
 

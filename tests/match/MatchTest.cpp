@@ -10,11 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "computer/SeatPilots.h"
 #include "input/KeyEvents.h"
 #include "match/FrameClock.h"
 #include "match/PilotMarkers.h"
+#include "platform/Settings.h"
 #include "ships/Helix.h"
 #include "ships/PilotColours.h"
 #include "support/ScratchDir.h"
@@ -179,7 +180,15 @@ protected:
         }
     }
 
-    bool setUpHelixes(Match& match) { return match.setup(&settings, audio.get(), LOREN_GALAXY, HELIX, HELIX); }
+    // Two Helixes in the Loren Galaxy, each seat flown by its player's keys.
+    bool setUpHelixes(Match& match)
+    {
+        if (!match.setup(&settings, audio.get(), LOREN_GALAXY, HELIX, HELIX)) {
+            return false;
+        }
+        seats::seatPilots(match);
+        return true;
+    }
 
     testsupport::ScratchDir dir;
     bool musicOn = false;

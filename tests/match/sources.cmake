@@ -8,5 +8,4 @@ set(SOURCES
   tests/match/ObjectManagerTest.cpp
   tests/match/PilotMarkersTest.cpp
   tests/match/RegistryDuelTest.cpp
-  tests/match/RollbackCheckTest.cpp
 )

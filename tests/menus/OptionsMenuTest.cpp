@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "menus/MenuTestKit.h"
 #include "menus/ScreenState.h"
+#include "platform/Settings.h"
 #include "support/ScratchDir.h"
 
 namespace {

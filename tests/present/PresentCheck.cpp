@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/LoadingScreen.h"
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
+#include "computer/SeatPilots.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
+#include "graphics/LoadingScreen.h"
 #include "input/KeyEvents.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
@@ -30,6 +30,7 @@
 #include "menus/OptionsMenu.h"
 #include "menus/ShipSelectMenu.h"
 #include "menus/SplashMenu.h"
+#include "platform/Settings.h"
 #include "present/RootCapture.h"
 #include "ships/Ship.h"
 
@@ -166,6 +167,7 @@ checkFight(Settings& settings, RedrawComparison& comparison)
         std::fprintf(stderr, "The fight could not be set up; see Error.log.\n");
         return false;
     }
+    seats::seatPilots(match);
     for (int slot = 0; slot < Match::PLAYER_COUNT; ++slot) {
         match.getShip(slot)->makeInvulnerable(INVULNERABLE_MS);
     }

@@ -7,15 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/Random.h"
+#include "computer/SeatPilots.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "input/KeyEvents.h"
 #include "match/DuelKit.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
+#include "platform/Settings.h"
 #include "replay/ReplayCursor.h"
 #include "replay/ReplayHeaders.h"
 #include "replay/ReplayRecorder.h"
@@ -91,6 +92,7 @@ TEST_F(MatchReplay, APlayedMatchVerifiesAndPlaysAgainTheSame)
     auto match = std::make_unique<Match>(clock);
     ASSERT_TRUE(match->setup(&settings, audio.get(), content::LOREN_GALAXY, 3, 8, PilotKind::COMPUTER,
                              PilotKind::COMPUTER));
+    seats::seatPilots(*match);
     auto recorder = std::make_unique<ReplayRecorder>();
     recorder->begin(replay::describe(match->getFight().getSetup(), {PilotKind::COMPUTER, PilotKind::COMPUTER},
                                      replay::setsOf(*match), 0));

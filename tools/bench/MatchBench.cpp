@@ -21,17 +21,18 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/Snapshot.h"
+#include "computer/SeatPilots.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
-#include "input/KeyEvents.h"
 #include "graphics/Background.h"
 #include "graphics/ScreenUpdates.h"
 #include "graphics/SpriteBase.h"
+#include "input/KeyEvents.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
+#include "platform/Settings.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -396,6 +397,7 @@ runScenario(const Scenario& scenario)
             settings.shutdown();
             return false;
         }
+        seats::seatPilots(match);
         for (int slot = 0; slot < Match::PLAYER_COUNT; ++slot) {
             match.getShip(slot)->makeInvulnerable(INVULNERABLE_MS);
         }

@@ -2,16 +2,10 @@
 #include "ChaserPilot.h"
 
 #include "base/Angles.h"
-#include "input/PilotMath.h"
+#include "computer/PilotMath.h"
 #include "match/ObjectManager.h"
+#include "objects/Physics.h"
 #include "ships/Ship.h"
-
-namespace {
-
-// Turn rates are given per 20 ms.
-constexpr float TURN_RATE_PERIOD_MS = 20.0f;
-
-} // namespace
 
 ChaserPilot::ChaserPilot(const ObjectManager& matchRegistry, int seat)
     : registry(matchRegistry), slot(seat)
@@ -29,7 +23,7 @@ ChaserPilot::controls(float frameMs)
     }
     const float bearing = angles::headingTo(self->getX(), self->getY(), opponent->getX(), opponent->getY());
     const float turn = pilot_math::turnBetween(self->getAngle(), bearing);
-    const float halfStep = self->getTurnRateDegPer20Ms() * frameMs / TURN_RATE_PERIOD_MS / 2.0f;
+    const float halfStep = physics::turnStepDeg(self->getTurnRateDegPer20Ms(), frameMs) / 2.0f;
     held.left = turn > halfStep;
     held.right = turn < -halfStep;
     held.primary = true;

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "ChaserPilot.h"
+#include "computer/ComputerPilot.h"
+#include "computer/RollbackCheck.h"
 #include "content/SectorTable.h"
-#include "input/ComputerPilot.h"
 #include "match/Fight.h"
 #include "match/ObjectManager.h"
-#include "match/RollbackCheck.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include <thread>
 #include <vector>
 
-#include "DuelArena.h"
-#include "DuelTable.h"
-#include "app/Settings.h"
+#include "computer/RollbackCheck.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
-#include "match/RollbackCheck.h"
+#include "DuelArena.h"
+#include "DuelTable.h"
+#include "platform/Settings.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "base/Player.h"
+#include "computer/ComputerPilot.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
-#include "input/ComputerPilot.h"
 #include "match/Fight.h"
 #include "match/MatchTimeline.h"
 #include "replay/FightStage.h"

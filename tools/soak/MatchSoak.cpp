@@ -23,14 +23,15 @@
 #include <fstream>
 #include <string>
 
-#include "app/Settings.h"
 #include "audio/AudioManager.h"
 #include "base/Random.h"
+#include "computer/SeatPilots.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "input/KeyEvents.h"
 #include "match/FrameClock.h"
 #include "match/Match.h"
+#include "platform/Settings.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's count of live heap bytes (not every compiler installs its header).
@@ -156,6 +157,7 @@ playFight(Settings& settings, int level, int ship1, int ship2, int frames)
                          content::SHIPS[static_cast<std::size_t>(ship2)].displayName, content::sector(level).name);
             return false;
         }
+        seats::seatPilots(match);
         match.run();
         clock.releaseAll();
         left -= clock.getFrames();

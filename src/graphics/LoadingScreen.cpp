@@ -1,8 +1,9 @@
 // Loading screen: picture, text and progress bar.
-#include "app/LoadingScreen.h"
+#include "graphics/LoadingScreen.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "graphics/ScreenRect.h"
 
 namespace {
 
@@ -25,26 +26,13 @@ constexpr int BAR_HEIGHT_PX = 40;
 constexpr int BAR_BORDER_PX = 3;
 constexpr double FULL_PERCENT = 100.0;
 
-Sint16
-toCorner(int value)
-{
-    return static_cast<Sint16>(
-        std::clamp(value, int{std::numeric_limits<Sint16>::min()}, int{std::numeric_limits<Sint16>::max()}));
-}
-
-Uint16
-toExtent(int value)
-{
-    return static_cast<Uint16>(std::clamp(value, 0, int{std::numeric_limits<Uint16>::max()}));
-}
-
 } // namespace
 
 SDL_Rect
 LoadingScreen::barRect(int screenWidth, int screenHeight)
 {
-    return SDL_Rect{toCorner(MARGIN_PX), toCorner(screenHeight - BAR_OFFSET_FROM_BOTTOM_PX),
-                    toExtent(screenWidth - 2 * MARGIN_PX), toExtent(BAR_HEIGHT_PX)};
+    return SDL_Rect{rects::toCorner(MARGIN_PX), rects::toCorner(screenHeight - BAR_OFFSET_FROM_BOTTOM_PX),
+                    rects::toExtent(screenWidth - 2 * MARGIN_PX), rects::toExtent(BAR_HEIGHT_PX)};
 }
 
 SDL_Rect
@@ -54,9 +42,9 @@ LoadingScreen::unfilledRect(int screenWidth, int screenHeight, int percent)
     const int inside = barWidth - 2 * BAR_BORDER_PX;
     const int width =
         static_cast<int>(static_cast<double>(inside) * (FULL_PERCENT - static_cast<double>(percent)) / FULL_PERCENT);
-    return SDL_Rect{toCorner(MARGIN_PX + barWidth - width - BAR_BORDER_PX),
-                    toCorner(screenHeight - BAR_OFFSET_FROM_BOTTOM_PX + BAR_BORDER_PX), toExtent(width),
-                    toExtent(BAR_HEIGHT_PX - 2 * BAR_BORDER_PX)};
+    return SDL_Rect{rects::toCorner(MARGIN_PX + barWidth - width - BAR_BORDER_PX),
+                    rects::toCorner(screenHeight - BAR_OFFSET_FROM_BOTTOM_PX + BAR_BORDER_PX), rects::toExtent(width),
+                    rects::toExtent(BAR_HEIGHT_PX - 2 * BAR_BORDER_PX)};
 }
 
 void

@@ -1,6 +1,6 @@
 // The rollback check: a fight stepped frame by frame, rolled back and stepped again at
 // every frame, to show that a restored fight goes on exactly as the saved one did.
-#include "match/RollbackCheck.h"
+#include "computer/RollbackCheck.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The loading screen's progress bar, its text and picture, and a missing picture.
-#include "app/LoadingScreen.h"
+#include "graphics/LoadingScreen.h"
 
 #include <gtest/gtest.h>
 

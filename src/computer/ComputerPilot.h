@@ -7,8 +7,8 @@
 
 #include "base/Angles.h"
 #include "base/Random.h"
+#include "computer/PilotMath.h"
 #include "input/Pilot.h"
-#include "input/PilotMath.h"
 #include "ships/PilotHints.h"
 
 class ObjectManager;

@@ -1,4 +1,4 @@
-#include "app/GamePaths.h"
+#include "platform/GamePaths.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Choosing how the video layer shows the window.
-#include "app/PresentPath.h"
+#include "platform/PresentPath.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Reads and writes Voidarc.ini and starts the platform.
-#include "app/Settings.h"
+#include "platform/Settings.h"
 
 #include <SDL_ttf.h>
 
@@ -13,9 +13,9 @@
 #include <istream>
 #include <system_error>
 
-#include "app/DisplayLoss.h"
-#include "app/PresentPath.h"
 #include "base/ErrorLog.h"
+#include "platform/DisplayLoss.h"
+#include "platform/PresentPath.h"
 
 namespace {
 

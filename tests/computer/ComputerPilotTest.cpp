@@ -1,7 +1,7 @@
 // The computer pilot in set situations, on two ships of the generated data: what it
 // holds with the opponent ahead or behind, at the margin, with a shot closing in and
 // when worn down; and the leading of its aim.
-#include "input/ComputerPilot.h"
+#include "computer/ComputerPilot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "audio/SoundPlayer.h"
 #include "base/Angles.h"
 #include "base/Random.h"
+#include "computer/PilotMath.h"
 #include "content/ShipTable.h"
 #include "graphics/SpriteBase.h"
-#include "input/PilotMath.h"
 #include "match/DuelKit.h"
 #include "match/ObjectManager.h"
 #include "match/ShipFactory.h"

@@ -1,5 +1,5 @@
 // The geometry the computer pilot flies by: velocities, turns and leading a shot.
-#include "input/PilotMath.h"
+#include "computer/PilotMath.h"
 
 #include <algorithm>
 #include <cmath>

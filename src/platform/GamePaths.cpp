@@ -1,5 +1,5 @@
 // Works out the runnable-folder or installed layout and gets an install ready.
-#include "app/GamePaths.h"
+#include "platform/GamePaths.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // The computer's seat: it flies one ship of the match by the same six controls a
 // person holds, from what it can see of the fight.
-#include "input/ComputerPilot.h"
+#include "computer/ComputerPilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "base/Random.h"
 #include "match/ObjectManager.h"
+#include "objects/Physics.h"
 #include "obstacles/Obstacle.h"
 #include "ships/Ship.h"
 #include "weapons/Weapon.h"
@@ -16,12 +17,8 @@ namespace {
 
 using pilot_math::Velocity;
 
-// Turn rates are given per 20 ms.
-constexpr float TURN_RATE_PERIOD_MS = 20.0f;
 constexpr float MS_PER_S = 1000.0f;
 constexpr double PERCENT = 100.0;
-// A slowed ship covers this share of its drift.
-constexpr float SLOWED_SHARE = 0.5f;
 
 // The ship thrusts only when the heading it wants is this close to its steering.
 constexpr float THRUST_CONE_DEG = 45.0f;
@@ -36,9 +33,6 @@ constexpr float CAUTION_SHARE = 1.5f;
 // The opponent is stronger when its hit points, weighed by defense, are this many
 // times the ship's own.
 constexpr double STRONGER_SHARE = 1.25;
-// Drift slows by this much every second: closing in, the ship never comes on faster
-// than it can stop by its stand-off distance.
-constexpr float DRAG_PX_PER_S2 = 250.0f;
 // Backing off, it veers this far off the straight line away from the opponent.
 constexpr float BACK_OFF_VEER_DEG = 30.0f;
 // Tracing, it circles the opponent this far off the bearing.
@@ -114,7 +108,7 @@ constexpr int SPECIAL_WEAPON = 2;
 Velocity
 driftOf(const Ship& ship)
 {
-    return pilot_math::along(ship.isSlowed() ? ship.getDriftSpeed() * SLOWED_SHARE : ship.getDriftSpeed(),
+    return pilot_math::along(ship.isSlowed() ? ship.getDriftSpeed() * physics::SLOWED_SHARE : ship.getDriftSpeed(),
                              ship.getDriftAngle());
 }
 
@@ -484,7 +478,7 @@ ComputerPilot::fly(const Sight& sight, float frameMs, PilotControls& out)
 
     const float turn = pilot_math::turnBetween(sight.steeringDeg, headingDeg);
     // One frame of turning moves the nose this far; within half of it the heading is as good as it gets.
-    const float halfStep = sight.self->getTurnRateDegPer20Ms() * frameMs / TURN_RATE_PERIOD_MS / 2.0f;
+    const float halfStep = physics::turnStepDeg(sight.self->getTurnRateDegPer20Ms(), frameMs) / 2.0f;
     out.left = turn > halfStep;
     out.right = turn < -halfStep;
     out.thrust = thrust && std::abs(turn) < THRUST_CONE_DEG;
@@ -568,7 +562,9 @@ ComputerPilot::closingTooFast(const Sight& sight, float wantedPx)
     const pilot_math::Velocity toward = pilot_math::along(1.0f, sight.bearingDeg);
     const float closingPxPerS = sight.velocity.x * toward.x + sight.velocity.y * toward.y;
     const float room = std::max(sight.distancePx - wantedPx, 0.0f);
-    return closingPxPerS * closingPxPerS > 2.0f * DRAG_PX_PER_S2 * room;
+    // Drag is all that stops it: closing in, it never comes on faster than drag can
+    // stop it by its stand-off distance.
+    return closingPxPerS * closingPxPerS > 2.0f * physics::DRAG_PX_PER_S2 * room;
 }
 
 bool

@@ -1,5 +1,5 @@
 // Watching the X connection through the X library the video layer loaded.
-#include "app/DisplayLoss.h"
+#include "platform/DisplayLoss.h"
 
 #include <dlfcn.h>
 

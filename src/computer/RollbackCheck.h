@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/Snapshot.h"
-#include "input/ComputerPilot.h"
+#include "computer/ComputerPilot.h"
 #include "match/Fight.h"
 #include "match/FightInput.h"
 

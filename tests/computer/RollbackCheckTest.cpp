@@ -9,11 +9,11 @@
 
 #include "audio/SoundPlayer.h"
 #include "base/Snapshot.h"
+#include "computer/RollbackCheck.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "match/DuelKit.h"
 #include "match/Fight.h"
-#include "match/RollbackCheck.h"
 #include "objects/PlayField.h"
 #include "obstacles/Obstacle.h"
 #include "ships/Ship.h"

@@ -1,6 +1,6 @@
 // The window-surface path chosen before the video layer starts, and a user's own
 // choice kept.
-#include "app/PresentPath.h"
+#include "platform/PresentPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,6 @@
+set(SOURCES
+  src/platform/DisplayLoss.cpp
+  src/platform/GamePaths.cpp
+  src/platform/PresentPath.cpp
+  src/platform/Settings.cpp
+)

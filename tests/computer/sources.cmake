@@ -1,0 +1,4 @@
+set(SOURCES
+  tests/computer/ComputerPilotTest.cpp
+  tests/computer/RollbackCheckTest.cpp
+)

@@ -1,0 +1,5 @@
+set(SOURCES
+  tests/platform/GamePathsTest.cpp
+  tests/platform/PresentPathTest.cpp
+  tests/platform/SettingsTest.cpp
+)
