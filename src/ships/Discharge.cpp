@@ -29,7 +29,6 @@ constexpr int SEEK_BLADE_COUNT = 100;
 // While the primary is held its gate must open on every frame, even one measured as
 // 0 ms (the timer only has to reach 0): a closed gate would read as a release.
 constexpr float HELD_COOLDOWN_MS = -1.0f;
-constexpr float BEAM_COOLDOWN_MS = 2500.0f;
 // The segments lie from 20 px to 1672 px ahead, 28 px apart.
 constexpr float BEAM_START_PX = 20.0f;
 constexpr float BEAM_SPACING_PX = 28.0f;
@@ -238,7 +237,7 @@ Discharge::fireBeam()
         segment.setLifetime(level.holdMs);
     }
     beamHold = level.holdMs;
-    pools[PRIMARY].cooldown = BEAM_COOLDOWN_MS;
+    pools[PRIMARY].cooldown = ship_stats::DISCHARGE_BEAM_COOLDOWN_MS;
 }
 
 void

@@ -135,7 +135,7 @@ inline constexpr ShipNumbers SHIP_NUMBERS[content::SHIP_COUNT] = {
     // A beam of 60 segments once it recharges (2.5 s; its pool has no cooldown); four
     // spheres a drop; the conduit sends about 25 blades in its 5 s open (one per 200 ms
     // at 400 px apart).
-    numbersOf(content::DISCHARGE, fire(fields::CHARGE_LASER, 60, 1, 2500), fire(missiles::ENERGY_BALL, 4),
+    numbersOf(content::DISCHARGE, fire(fields::CHARGE_LASER, 60, 1, ship_stats::DISCHARGE_BEAM_COOLDOWN_MS), fire(missiles::ENERGY_BALL, 4),
               fire(straight_shots::SEEK_BLADE, 1, 25)),
     // A barrage of 15 volleys of 4 (750 ms, one per 50 ms); the large mine; the beam.
     numbersOf(content::SIEGE, fire(missiles::SIEGE_MISSILE, 4, 15), fire(missiles::SPLIT_MINE_LARGE, 1),

@@ -151,6 +151,9 @@ constexpr ShipStats DISCHARGE = ShipStats()
     .healthBar(frames::discharge::HEALTH_FILL, frames::discharge::HEALTH_BAR)
     .death(frames::discharge::DEATH)
     .cooldownsMs(0, 100, 10000);
+// After its beam has fired, Discharge's primary waits this long (its pool's own
+// cooldown stays 0 while a charge is held, so that the gate opens every frame).
+constexpr float DISCHARGE_BEAM_COOLDOWN_MS = 2500.0f;
 
 constexpr ShipStats SIEGE = ShipStats()
     .defensePercent(5)
