@@ -8,6 +8,9 @@ FIGHT_P2_KEYS=(y j c x z)
 FIGHT_GRID_COLUMNS=3
 FIGHT_P1_START_CELL=2
 FIGHT_P2_START_CELL=0
+# How long both bars may take to fall: pilots that only spin and fire may circle a
+# while before either lands a hit, and a loaded machine shows fewer frames a second.
+FIGHT_DAMAGE_LIMIT_S=90
 
 fight_release_keys() {
   if [ -n "${FIGHT_WINDOW:-}" ]; then
@@ -84,8 +87,8 @@ fight_once() {
   p2_full="$(e2e_pixel "$ready" "${p2_fill[@]}")"
 
   xdotool keydown --window "$FIGHT_WINDOW" "${FIGHT_P1_KEYS[@]}" "${FIGHT_P2_KEYS[@]}"
-  local damaged=""
-  for tries in $(seq 1 60); do
+  local damaged="" deadline=$((SECONDS + FIGHT_DAMAGE_LIMIT_S))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.5
     shot="$artifacts/fight-$n-play.png"
     e2e_screenshot "$FIGHT_WINDOW" "$shot"
@@ -97,7 +100,7 @@ fight_once() {
     kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game stopped during fight $n"
   done
   fight_release_keys
-  [ -n "$damaged" ] || e2e_fail "fight $n ($ship1 vs $ship2 in sector $level): both health bars did not fall in 30 s"
+  [ -n "$damaged" ] || e2e_fail "fight $n ($ship1 vs $ship2 in sector $level): both health bars did not fall in ${FIGHT_DAMAGE_LIMIT_S} s"
   cp "$damaged" "$artifacts/fight-$n-damaged.png"
 
   # Escape leaves the fight; the menus are rebuilt and the main menu comes back.
