@@ -1,5 +1,6 @@
 set(SOURCES
   src/net/EnetLink.cpp
+  src/net/FightTarget.cpp
   src/net/Handshake.cpp
   src/net/NetAddress.cpp
   src/net/PortOpener.cpp
