@@ -64,7 +64,7 @@ void
 Game::run()
 {
     if (onlineStart) {
-        online::playDuel(settings, audio, *onlineStart);
+        online::playDuel(settings, audio, *onlineStart, replaysFolder);
         onlineStart.reset();
         firstPass = false;
         state = SCREEN_MAIN_MENU;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -24,7 +25,9 @@
 #include "net/Protocol.h"
 #include "net/RollbackSession.h"
 #include "platform/Settings.h"
+#include "replay/ReplayFolder.h"
 #include "replay/ReplayHeaders.h"
+#include "replay/ReplayRecorder.h"
 
 namespace {
 
@@ -123,22 +126,37 @@ receiveChoices(Link& link, FrameClock& clock, StatusScreen& status, protocol::St
     }
 }
 
-// The session behind the match's driver.
+// The session behind the match's driver; each frame both seats' controls settled
+// goes into the record.
 class SessionDriver final : public MatchDriver {
 public:
-    SessionDriver(Link& link, Match& match, int seat, int inputDelay)
-        : target(match), session(link, target, optionsFor(seat, inputDelay))
+    SessionDriver(Link& link, Match& match, int seat, int inputDelay, ReplayRecorder& frameRecorder)
+        : target(match), session(link, target, optionsFor(seat, inputDelay)), recorder(frameRecorder)
     {
     }
 
     void turn(double nowMs, const PilotControls& local, bool pausePressed, bool leave) override
     {
         session.tick(nowMs, local, pausePressed, leave);
+        FightInput input;
+        std::uint64_t digest = 0;
+        MatchTarget::SteppedFrame stepped;
+        while (recorded <= session.getConfirmedFrame() && session.confirmedInput(recorded, input)
+               && session.confirmedDigest(recorded, digest) && target.stepped(recorded, stepped)) {
+            // The frames the session goes on with after the match's end are not the match's.
+            if (!stepped.afterTheEnd) {
+                recorder.recordSettledFrame(FrameClock::PACED_FRAME_MS, input, stepped.played, digest);
+                lastDigest = digest;
+            }
+            ++recorded;
+        }
     }
     bool isEnded() const override { return session.getState() == SessionState::ENDED; }
     bool isSettled() const override { return session.getConfirmedFrame() >= session.getFrame() - 1; }
     const char* notice() const override { return session.message(); }
     const RollbackSession& getSession() const { return session; }
+    // The digest after the last frame recorded.
+    std::uint64_t getLastDigest() const { return lastDigest; }
 
 private:
     static SessionOptions optionsFor(int seat, int inputDelay)
@@ -151,6 +169,9 @@ private:
 
     MatchTarget target;
     RollbackSession session;
+    ReplayRecorder& recorder;
+    int recorded = 0;
+    std::uint64_t lastDigest = 0;
 };
 
 } // namespace
@@ -180,7 +201,8 @@ rulesDigest()
 }
 
 bool
-playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice)
+playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
+         const std::filesystem::path& replaysFolder)
 {
     StatusScreen status(settings);
     FrameClock clock;
@@ -258,10 +280,17 @@ playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice)
         // Each person flies by player 1's keys on their own machine.
         match->handOver(seat, std::make_unique<KeyboardPilot>(match->getInput(), players::SLOT_ONE));
     }
-    SessionDriver driver(*link, *match, seat, start.inputDelay);
-    match->runDriven(driver, seat);
-    const char* ending = driver.getSession().message();
-    if (driver.isEnded() && ending != nullptr && ending[0] != '\0') {
+    auto recorder = std::make_unique<ReplayRecorder>();
+    recorder->begin(replay::describe(match->getFight().getSetup(), {first, second}, replay::setsOf(*match),
+                                     static_cast<std::int64_t>(std::time(nullptr))));
+    auto driver = std::make_unique<SessionDriver>(*link, *match, seat, start.inputDelay, *recorder);
+    match->runDriven(*driver, seat);
+    recorder->finishWith(driver->getLastDigest());
+    if (!replaysFolder.empty()) {
+        ReplayFolder(replaysFolder).write(recorder->getRecord());
+    }
+    const char* ending = driver->getSession().message();
+    if (driver->isEnded() && ending != nullptr && ending[0] != '\0') {
         std::fprintf(stderr, "voidarc: %s\n", ending);
     }
     if (match->getFight().isDecided()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,9 +23,11 @@ struct OnlineChoice {
 
 namespace online {
 
-// Plays one duel to its end; false when it never started (refused, lost or left
-// before the fight), with what happened shown, logged and written to standard error.
-bool playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice);
+// Plays one duel to its end and records its settled frames into replaysFolder (none
+// when empty); false when it never started (refused, lost or left before the
+// fight), with what happened shown, logged and written to standard error.
+bool playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
+              const std::filesystem::path& replaysFolder);
 
 // A digest of the rule data both machines must share: every ship's and hazard's
 // animation file, byte for byte.

@@ -3,6 +3,7 @@
 // result come on the same frame on both machines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,27 @@ public:
     std::uint64_t digest() const override;
     void setReplaying(bool on) override { fightSlots.setReplaying(on); }
 
+    // What a session's frame was, while it is among the last FRAME_RING stepped: the
+    // fight's frames of play after it, and whether the match was already over (its
+    // closing time run out) when it was stepped.
+    struct SteppedFrame {
+        std::int32_t played = 0;
+        bool afterTheEnd = false;
+    };
+    bool stepped(int frame, SteppedFrame& out) const;
+
+    static constexpr int FRAME_RING = 256;
+
 private:
     Match& match;
     FightTarget fightSlots;
-    std::vector<MatchTimeline> timelines;
+    struct Kept {
+        MatchTimeline timeline;
+        int frame = 0;
+    };
+    std::vector<Kept> kept;
+    // The session's frame stepped next, and the fight's frames of play after each.
+    int frame = 0;
+    std::array<SteppedFrame, FRAME_RING> frames{};
+    std::array<int, FRAME_RING> framesNumber{};
 };

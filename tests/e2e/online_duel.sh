@@ -3,7 +3,8 @@
 # over the loopback address: one hosts (voidarc --host PORT), the other joins
 # (voidarc --join 127.0.0.1:PORT), and on each the computer flies that machine's
 # seat, its controls going over the network. Both screens show the same result, both
-# games say the same winner, and both return to the main menu.
+# games say the same winner, both return to the main menu, and both record the fight:
+# `voidarc_replay --verify` passes on each record and says the same of both.
 set -euo pipefail
 run_dir="$1"
 artifacts="$2"
@@ -108,4 +109,21 @@ host_says="$(grep -o 'Player [12] wins!' "$artifacts/host/game.out" || true)"
 join_says="$(grep -o 'Player [12] wins!' "$artifacts/join/game.out" || true)"
 [ -n "$host_says" ] || e2e_fail "the host named no winner: $(cat "$artifacts/host/game.out")"
 e2e_expect "the joiner's winner" "$host_says" "$join_says"
+# The records: the games are ended first, so that each has written its own.
+cleanup
+pids=()
+servers=()
+declare -A verified
+for side in host join; do
+  shopt -s nullglob
+  records=("${scratch[$side]}"/Replays/*.replay)
+  shopt -u nullglob
+  e2e_expect "the $side's records" "1" "${#records[@]}"
+  cp "${records[0]}" "$artifacts/$side/"
+  cp "$run_dir/voidarc_replay" "${scratch[$side]}/"
+  verified[$side]="$(cd "${scratch[$side]}" && env -u DISPLAY ./voidarc_replay --verify "${records[0]}")" \
+    || e2e_fail "voidarc_replay --verify failed on the $side's record: ${verified[$side]}"
+  verified[$side]="${verified[$side]#*: }"
+done
+e2e_expect "the joiner's record verified" "${verified[host]}" "${verified[join]}"
 e2e_pass "both machines fought the duel to \"$host_says\" and came back to the main menu"
