@@ -22,6 +22,7 @@
 #include "net/EnetLink.h"
 #include "net/Handshake.h"
 #include "net/MatchTarget.h"
+#include "net/PortOpener.h"
 #include "net/Protocol.h"
 #include "net/RollbackSession.h"
 #include "platform/Settings.h"
@@ -34,10 +35,14 @@ namespace {
 constexpr const char* FONT_FILE = "Data/Font/NASALIZA.TTF";
 constexpr int FONT_POINTS = 28;
 constexpr int TEXT_GREY = 230;
+// The detail line sits this many text heights below the top of the first.
+constexpr int DETAIL_LINE_SPACING = 2;
 constexpr std::uint64_t FNV_OFFSET = 1469598103934665603ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
 // The joiner waits this long after the first exchange for the host's choices.
 constexpr double CHOICES_WITHIN_MS = 10000.0;
+// How long what ended the duel stays on the screen before the menus come.
+constexpr Uint32 ENDING_SHOWN_MS = 2000;
 constexpr const char* NO_CHOICES = "The other player never started the fight";
 constexpr const char* OTHER_AREA = "The other player's window has another size";
 
@@ -51,17 +56,23 @@ public:
         font.setColor(TEXT_GREY, TEXT_GREY, TEXT_GREY);
     }
 
-    void show(const std::string& text)
+    // text across the middle, detail (if any) on the line below.
+    void show(const std::string& text, const std::string& detail = "")
     {
-        if (text == shown) {
+        if (text == shown && detail == shownDetail) {
             return;
         }
         shown = text;
-        std::fprintf(stderr, "voidarc: %s\n", text.c_str());
+        shownDetail = detail;
+        std::fprintf(stderr, "voidarc: %s%s%s\n", text.c_str(), detail.empty() ? "" : " ", detail.c_str());
         SDL_Surface* screen = settings.getScreen();
         SDL_FillRect(screen, nullptr, 0);
-        font.drawBlended(text, (settings.getResX() - font.textWidth(text)) / 2,
-                         (settings.getResY() - font.textHeight(text)) / 2);
+        const int top = (settings.getResY() - font.textHeight(text)) / 2;
+        font.drawBlended(text, (settings.getResX() - font.textWidth(text)) / 2, top);
+        if (!detail.empty()) {
+            font.drawBlended(detail, (settings.getResX() - font.textWidth(detail)) / 2,
+                             top + font.textHeight(text) * DETAIL_LINE_SPACING);
+        }
         SDL_Flip(screen);
     }
 
@@ -69,6 +80,7 @@ private:
     Settings& settings;
     Font font;
     std::string shown;
+    std::string shownDetail;
 };
 
 // Escape or a close request since the last look.
@@ -212,6 +224,14 @@ playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
         status.show("The port cannot be had: see Error.log");
         return false;
     }
+    // Behind a home router, the host asks it to pass the port through (about a second
+    // when no router answers); the opening closes with the duel.
+    PortOpener opener;
+    std::string advice;
+    if (choice.hosting) {
+        status.show("Opening the port...");
+        advice = opener.open(link->getLocalPort(), PortOpener::Options()).advice;
+    }
     protocol::Hello mine;
     mine.gameVersion = replay::gameVersion();
     mine.rulesDigest = rulesDigest();
@@ -222,13 +242,14 @@ playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
             return false;
         }
         status.show(choice.hosting ? "Waiting for the other player on port " + std::to_string(link->getLocalPort())
-                                   : "Calling " + choice.address.toString());
+                                   : "Calling " + choice.address.toString(),
+                    advice);
         handshake.update(clock.ticks());
     }
     if (handshake.getOutcome() != Handshake::Outcome::AGREED) {
         logError("ERROR: Online duel refused: " + handshake.getReason());
         status.show(handshake.getReason());
-        SDL_Delay(static_cast<Uint32>(RollbackSession::WAITING_AFTER_MS) * 2);
+        SDL_Delay(ENDING_SHOWN_MS);
         return false;
     }
 
@@ -291,7 +312,10 @@ playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
     }
     const char* ending = driver->getSession().message();
     if (driver->isEnded() && ending != nullptr && ending[0] != '\0') {
-        std::fprintf(stderr, "voidarc: %s\n", ending);
+        // "The other player left", "Connection lost": said for a moment before the menus.
+        logError(std::string("ERROR: Online duel: ") + ending);
+        status.show(ending);
+        SDL_Delay(ENDING_SHOWN_MS);
     }
     if (match->getFight().isDecided()) {
         std::fprintf(stderr, "voidarc: %s\n", match->getResultText().c_str());

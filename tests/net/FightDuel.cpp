@@ -45,8 +45,11 @@ FightDuel::tick()
             own.takesControls() ? one.staged.pilot(one.seat).controls(FrameClock::PACED_FRAME_MS) : PilotControls();
         one.session.tick(nowMs, local, false, false);
         std::uint64_t digest = 0;
-        while (one.session.confirmedDigest(static_cast<int>(one.digests.size()), digest)) {
+        FightInput input;
+        while (one.session.confirmedDigest(static_cast<int>(one.digests.size()), digest)
+               && one.session.confirmedInput(static_cast<int>(one.inputs.size()), input)) {
             one.digests.push_back(digest);
+            one.inputs.push_back(input);
         }
         // A decision stepped on a wrong guess may be undone by the rollback after it.
         int& decided = decidedAt[static_cast<std::size_t>(side)];
@@ -83,4 +86,20 @@ FightDuel::digestsAgree(std::size_t& frames, int& firstDifference) const
                           ? -1
                           : static_cast<int>(parted.first - first.begin());
     return firstDifference < 0;
+}
+
+bool
+FightDuel::inputsAgree(int& firstDifference) const
+{
+    const std::vector<FightInput>& first = machines[0]->inputs;
+    const std::vector<FightInput>& second = machines[1]->inputs;
+    const std::size_t frames = std::min(first.size(), second.size());
+    for (std::size_t f = 0; f < frames; ++f) {
+        if (first[f].seats != second[f].seats || first[f].pause != second[f].pause) {
+            firstDifference = static_cast<int>(f);
+            return false;
+        }
+    }
+    firstDifference = -1;
+    return true;
 }

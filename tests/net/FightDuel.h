@@ -20,8 +20,9 @@ struct FightMachine {
     FightTarget target;
     RollbackSession session;
     int seat;
-    // The digests of its confirmed frames, in frame order.
+    // The digests of its confirmed frames and what they were stepped with, in frame order.
     std::vector<std::uint64_t> digests;
+    std::vector<FightInput> inputs;
 };
 
 class FightDuel final {
@@ -43,6 +44,9 @@ public:
     // Whether both machines' confirmed digests agree on every frame both confirmed,
     // the first frame they part on (-1 none), and how many frames that is.
     bool digestsAgree(std::size_t& frames, int& firstDifference) const;
+    // Whether both machines stepped every frame both confirmed with the same input
+    // (what each records), and the first frame where they did not (-1 none).
+    bool inputsAgree(int& firstDifference) const;
 
 private:
     SimNetwork network;

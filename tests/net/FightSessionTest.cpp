@@ -39,6 +39,7 @@ TEST_P(FightSessionSet, BothMachinesConfirmTheSameFramesAndTheSameResult)
     int parted = -1;
     EXPECT_TRUE(duel.digestsAgree(frames, parted)) << "the machines part on frame " << parted;
     EXPECT_GT(frames, 0u);
+    EXPECT_TRUE(duel.inputsAgree(parted)) << "the machines record frame " << parted << " apart";
     EXPECT_EQ(duel.fight(0).getDestroyedShip(), duel.fight(1).getDestroyedShip());
     for (int side = 0; side < 2; ++side) {
         EXPECT_EQ(duel.machine(side).session.getState(), SessionState::RUNNING) << "machine " << side;
