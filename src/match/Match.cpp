@@ -160,12 +160,7 @@ Match::loop(MatchPlayback* playback)
     if (!setUp) {
         return Fight::NO_SHIP;
     }
-    SDL_Surface* screen = settings->getScreen();
-    // The whole backdrop is drawn once; after that every object restores only its own area.
-    background.draw();
-    SDL_Flip(screen);
-    // From here on only the rectangles each frame changed are shown.
-    updates.startRecording(screen);
+    startShowing();
 
     bool goesOn = true;
     while (goesOn && !timeline.isOver()) {
@@ -184,9 +179,7 @@ Match::loop(MatchPlayback* playback)
         dt = currentTick - previousTick;
         previousTick = currentTick;
     }
-    updates.stopRecording();
-    audio->music.fadeOut(LEAVING_FADE_MS);
-    return fight.getDestroyedShip();
+    return stopShowing();
 }
 
 int
@@ -195,10 +188,7 @@ Match::runDriven(MatchDriver& driver, int localSeat)
     if (!setUp || localSeat < 0 || localSeat >= PLAYER_COUNT) {
         return Fight::NO_SHIP;
     }
-    SDL_Surface* screen = settings->getScreen();
-    background.draw();
-    SDL_Flip(screen);
-    updates.startRecording(screen);
+    startShowing();
     bool pausedBefore = false;
     // Once over here, the session goes on a little so the other machine gets the last
     // controls it needs, however many packets are lost.
@@ -220,9 +210,7 @@ Match::runDriven(MatchDriver& driver, int localSeat)
         draw();
         updates.present();
     }
-    updates.stopRecording();
-    audio->music.fadeOut(LEAVING_FADE_MS);
-    return fight.getDestroyedShip();
+    return stopShowing();
 }
 
 void
@@ -243,6 +231,25 @@ Match::stepDriven(const FightInput& commands, bool replaying)
     if (frame.countedDown) {
         countdown.update(FrameClock::PACED_FRAME_MS);
     }
+}
+
+void
+Match::startShowing()
+{
+    SDL_Surface* screen = settings->getScreen();
+    // The whole backdrop is drawn once; after that every object restores only its own area.
+    background.draw();
+    SDL_Flip(screen);
+    // From here on only the rectangles each frame changed are shown.
+    updates.startRecording(screen);
+}
+
+int
+Match::stopShowing()
+{
+    updates.stopRecording();
+    audio->music.fadeOut(LEAVING_FADE_MS);
+    return fight.getDestroyedShip();
 }
 
 bool

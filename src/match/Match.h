@@ -114,6 +114,10 @@ private:
     // The frames of playback shown in this frame (none while the viewer holds it);
     // false once the viewer left or the frames ran out.
     bool replayFrames(MatchPlayback& playback);
+    // The window before the first frame of a match, and after its last: returns the
+    // destroyed ship's slot.
+    void startShowing();
+    int stopShowing();
     // One frame of the match: the timeline, and the texts, markers and music it moves.
     void playFrame(float frameMs, const FightInput& commands);
     // Makes the next frame be shown whole when the window was uncovered or brought back.

@@ -18,24 +18,30 @@ FightTarget::reserveSlots(int count)
     }
 }
 
+Snapshot*
+FightTarget::slotAt(int slot)
+{
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slots.size()) {
+        logError("ERROR: FightTarget: no snapshot slot " + std::to_string(slot));
+        return nullptr;
+    }
+    return &slots[static_cast<std::size_t>(slot)];
+}
+
 void
 FightTarget::save(int slot)
 {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= slots.size()) {
-        logError("FightTarget: no snapshot slot " + std::to_string(slot));
-        return;
+    if (Snapshot* snapshot = slotAt(slot)) {
+        fight.save(*snapshot);
     }
-    fight.save(slots[static_cast<std::size_t>(slot)]);
 }
 
 void
 FightTarget::restore(int slot)
 {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= slots.size()) {
-        logError("FightTarget: no snapshot slot " + std::to_string(slot));
-        return;
+    if (const Snapshot* snapshot = slotAt(slot)) {
+        fight.restore(*snapshot);
     }
-    fight.restore(slots[static_cast<std::size_t>(slot)]);
 }
 
 void

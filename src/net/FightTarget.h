@@ -26,6 +26,9 @@ public:
     bool isReplaying() const { return replaying; }
 
 private:
+    // Null, logged, for a slot that was not reserved.
+    Snapshot* slotAt(int slot);
+
     Fight& fight;
     std::vector<Snapshot> slots;
     bool replaying = false;

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "FightDuel.h"
+#include "FigureLines.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 
@@ -23,50 +24,28 @@ constexpr duelkit::FightChoice FIGHTS[] = {
     {content::GAEA_ASTEROID_BELT, content::HELIX, content::HUNTER_KILLER, 22u},
     {content::JUNKYARD, content::ONSLAUGHT, content::TEL_KEK, 23u},
 };
-constexpr double ROUND_TRIPS_MS[] = {0.0, 50.0, 150.0, 250.0};
-constexpr double LOSSES[] = {0.0, 0.05, 0.10};
-// As in the toy figures: jitter a tenth of the round trip, one packet in a hundred
-// doubled and one in fifty held back 20 ms.
-constexpr double JITTER_SHARE = 0.1;
-constexpr double DUPLICATION = 0.01;
-constexpr double REORDERING = 0.02;
-constexpr double REORDER_DELAY_MS = 20.0;
 constexpr std::uint32_t NETWORK_SEED = 77;
 
 TEST(NetFightFigures, DISABLED_WaitsRollbacksAndCpuTimeByRoundTripAndLoss)
 {
-    std::printf("round trip | loss | ticks waited | mean rollback | largest | CPU per presented frame\n");
-    for (double roundTripMs : ROUND_TRIPS_MS) {
-        for (double loss : LOSSES) {
-            const LinkConditions link{roundTripMs / 2.0, roundTripMs * JITTER_SHARE, loss, DUPLICATION, REORDERING,
-                                      REORDER_DELAY_MS};
-            long ticks = 0;
-            long waits = 0;
-            long rollbacks = 0;
-            long rolledBack = 0;
-            int largest = 0;
-            double cpuSeconds = 0.0;
+    figures::Tally::printHeading();
+    for (double roundTripMs : figures::ROUND_TRIPS_MS) {
+        for (double loss : figures::LOSSES) {
+            const LinkConditions link = figures::line(roundTripMs, loss);
+            figures::Tally tally;
             for (const duelkit::FightChoice& choice : FIGHTS) {
                 FightDuel duel(choice, NETWORK_SEED, link);
                 const std::clock_t start = std::clock();
                 duel.runToTheEnd(TICK_CAP);
-                cpuSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+                tally.cpuSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
                 std::size_t frames = 0;
                 int parted = -1;
                 EXPECT_TRUE(duel.digestsAgree(frames, parted)) << "parted on frame " << parted;
                 for (int side = 0; side < 2; ++side) {
-                    const SessionStats& stats = duel.machine(side).session.getStats();
-                    ticks += stats.ticks;
-                    waits += stats.waits;
-                    rollbacks += stats.rollbacks;
-                    rolledBack += stats.rolledBackFrames;
-                    largest = std::max(largest, stats.longestRollback);
+                    tally.add(duel.machine(side).session.getStats());
                 }
             }
-            std::printf("%7.0f ms | %3.0f %% | %10.2f %% | %9.2f frames | %7d | %9.1f us\n", roundTripMs,
-                        loss * 100.0, 100.0 * static_cast<double>(waits) / static_cast<double>(ticks),
-                        rollbacks > 0 ? static_cast<double>(rolledBack) / static_cast<double>(rollbacks) : 0.0,
-                        largest, 1e6 * cpuSeconds / static_cast<double>(ticks));
+            tally.print(roundTripMs, loss);
         }
     }
 }
