@@ -5,10 +5,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <string>
 
 #include "app/Game.h"
+#include "app/OnlineDuel.h"
 #include "audio/AudioManager.h"
 #include "base/ErrorLog.h"
 #include "base/Random.h"
@@ -31,7 +33,7 @@ namespace {
 constexpr int EXIT_USAGE = 2;
 
 const char* const USAGE =
-    "Usage: voidarc [--help | --version | --replay FILE]\n"
+    "Usage: voidarc [--help | --version | --replay FILE | --host [PORT] | --join HOST[:PORT]]\n"
     "A two-player space duel on one screen.\n"
     "\n"
     "Started in a folder that holds Data/, the game reads Voidarc.ini and writes\n"
@@ -42,17 +44,61 @@ const char* const USAGE =
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "  --replay FILE    play the recorded match in FILE again, then exit\n"
-    "                   (Space pauses, Right arrow runs it fast, Escape leaves)\n";
+    "                   (Space pauses, Right arrow runs it fast, Escape leaves)\n"
+    "  --host [PORT]    host an online duel on UDP port PORT (47017 unless given)\n"
+    "  --join HOST[:PORT]  join the online duel hosted at HOST\n"
+    "  --computer       after --host or --join: the computer flies this seat\n";
 
 constexpr int GO_ON = -1;
 
+// --host [PORT] or --join HOST[:PORT], then optionally --computer. False when the
+// arguments are not that.
+bool
+parseOnline(int argc, char** argv, OnlineChoice& choice)
+{
+    choice.hosting = std::strcmp(argv[1], "--host") == 0;
+    if (!choice.hosting && std::strcmp(argv[1], "--join") != 0) {
+        return false;
+    }
+    int next = 2;
+    if (choice.hosting) {
+        if (next < argc && std::strcmp(argv[next], "--computer") != 0) {
+            if (!NetAddress::parsePort(argv[next], choice.address.port)) {
+                return false;
+            }
+            ++next;
+        }
+    } else {
+        if (next >= argc || !NetAddress::parse(argv[next], choice.address)) {
+            return false;
+        }
+        ++next;
+    }
+    if (next < argc && std::strcmp(argv[next], "--computer") == 0) {
+        choice.computerSeat = true;
+        ++next;
+    }
+    return next == argc;
+}
+
 // Handles the command line. Returns GO_ON to go on and start the game (replayFile
-// set for --replay), or the exit code.
+// set for --replay, online set for --host and --join), or the exit code.
 int
-handleArguments(int argc, char** argv, std::string& replayFile)
+handleArguments(int argc, char** argv, std::string& replayFile, std::optional<OnlineChoice>& online)
 {
     if (argc < 2) {
         return GO_ON;
+    }
+    OnlineChoice choice;
+    if (parseOnline(argc, argv, choice)) {
+        online = choice;
+        return GO_ON;
+    }
+    if (std::strcmp(argv[1], "--host") == 0 || std::strcmp(argv[1], "--join") == 0) {
+        std::fprintf(stderr, "voidarc: %s needs %s\n%s", argv[1],
+                     std::strcmp(argv[1], "--host") == 0 ? "an optional port from 1 to 65535" : "an address",
+                     USAGE);
+        return EXIT_USAGE;
     }
     if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) {
         replayFile = argv[2];
@@ -76,7 +122,8 @@ int
 main(int argc, char** argv)
 {
     std::string replayFile;
-    const int handled = handleArguments(argc, argv, replayFile);
+    std::optional<OnlineChoice> online;
+    const int handled = handleArguments(argc, argv, replayFile, online);
     if (handled != GO_ON) {
         return handled;
     }
@@ -129,6 +176,9 @@ main(int argc, char** argv)
         AudioManager audio;
         Game game(settings, audio);
         game.setReplaysFolder(paths.replaysFolder());
+        if (online) {
+            game.startOnline(*online);
+        }
         game.run();
         settings.shutdown();
     }

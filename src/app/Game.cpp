@@ -63,6 +63,12 @@ Game::Game(Settings& gameSettings, AudioManager& gameAudio)
 void
 Game::run()
 {
+    if (onlineStart) {
+        online::playDuel(settings, audio, *onlineStart, replaysFolder);
+        onlineStart.reset();
+        firstPass = false;
+        state = SCREEN_MAIN_MENU;
+    }
     while (state != SCREEN_QUIT) {
         int level = 0;
         int firstShip = 0;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "app/OnlineDuel.h"
 
 #include "graphics/ScreenUpdates.h"
 #include "input/Pilot.h"
@@ -30,6 +33,9 @@ public:
     int replay(const replay::ReplayRecord& record);
     // Every match played is recorded into folder (none when empty, the default).
     void setReplaysFolder(std::filesystem::path folder) { replaysFolder = std::move(folder); }
+    // The run starts with this online duel instead of the splash screen, and goes on
+    // to the main menu after it.
+    void startOnline(const OnlineChoice& choice) { onlineStart = choice; }
 
     // Makes the first screen of a pass current: the splash screen on the first
     // pass, the main menu afterwards.
@@ -61,4 +67,5 @@ private:
     const BaseMenu* shown = nullptr;
     ScreenUpdates menuUpdates;
     std::filesystem::path replaysFolder;
+    std::optional<OnlineChoice> onlineStart;
 };

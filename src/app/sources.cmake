@@ -1,3 +1,4 @@
 set(SOURCES
   src/app/Game.cpp
+  src/app/OnlineDuel.cpp
 )

@@ -11,6 +11,7 @@
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
 #include "match/FrameClock.h"
+#include "match/MatchDriver.h"
 #include "match/MatchPlayback.h"
 #include "match/MatchRecorder.h"
 #include "platform/Settings.h"
@@ -35,6 +36,11 @@ constexpr const char* PLAYER2_WINS = "Player 2 wins!";
 
 constexpr int CLOSING_FADE_MS = 3000;
 constexpr int LEAVING_FADE_MS = 1000;
+// An online fight's notice sits three quarters of the way down the field.
+constexpr int NOTICE_HEIGHT_SHARE = 3;
+constexpr int NOTICE_HEIGHT_PARTS = 4;
+// Frames an online match goes on showing its end before it closes.
+constexpr int LINGER_FRAMES = 60;
 
 } // namespace
 
@@ -121,6 +127,7 @@ Match::setupSeeded(Settings* gameSettings, AudioManager* gameAudio, int level, i
     font.setEncoding(Font::UTF8);
     font.setColor(RESULT_RED, RESULT_GREEN, RESULT_BLUE);
     pauseLabel.open(screen, background.getImage(), RESULT_FONT_FILE);
+    noticeLabel.open(screen, background.getImage(), RESULT_FONT_FILE);
     pilotMarkers.init(screen, background.getImage(), ship1 == ship2);
 
     pilotKinds = {pilot1, pilot2};
@@ -153,12 +160,7 @@ Match::loop(MatchPlayback* playback)
     if (!setUp) {
         return Fight::NO_SHIP;
     }
-    SDL_Surface* screen = settings->getScreen();
-    // The whole backdrop is drawn once; after that every object restores only its own area.
-    background.draw();
-    SDL_Flip(screen);
-    // From here on only the rectangles each frame changed are shown.
-    updates.startRecording(screen);
+    startShowing();
 
     bool goesOn = true;
     while (goesOn && !timeline.isOver()) {
@@ -177,6 +179,74 @@ Match::loop(MatchPlayback* playback)
         dt = currentTick - previousTick;
         previousTick = currentTick;
     }
+    return stopShowing();
+}
+
+int
+Match::runDriven(MatchDriver& driver, int localSeat)
+{
+    if (!setUp || localSeat < 0 || localSeat >= PLAYER_COUNT) {
+        return Fight::NO_SHIP;
+    }
+    startShowing();
+    bool pausedBefore = false;
+    // Once over here, the session goes on a little so the other machine gets the last
+    // controls it needs, however many packets are lost.
+    int lingering = LINGER_FRAMES;
+    while (!driver.isEnded() && lingering > 0) {
+        noteUncoveredWindow();
+        input.poll();
+        const bool pausePressed = input.isPaused() != pausedBefore;
+        pausedBefore = input.isPaused();
+        PilotControls local;
+        if (!paused && timeline.asksPilots(fight) && pilots[localSeat]) {
+            local = pilots[localSeat]->controls(FrameClock::PACED_FRAME_MS);
+        }
+        driver.turn(static_cast<double>(clock.ticks()), local, pausePressed, input.isQuit() || input.isEscape());
+        notice = driver.notice();
+        if (timeline.isOver() && driver.isSettled()) {
+            --lingering;
+        }
+        draw();
+        updates.present();
+    }
+    return stopShowing();
+}
+
+void
+Match::stepDriven(const FightInput& commands, bool replaying)
+{
+    paused = commands.pause;
+    const MatchTimeline::Frame frame = timeline.advance(fight, FrameClock::PACED_FRAME_MS, commands);
+    resultText = !fight.isDecided() ? "" : fight.getDestroyedShip() == PLAYER1_SLOT ? PLAYER2_WINS : PLAYER1_WINS;
+    if (replaying) {
+        return;
+    }
+    if (frame.played) {
+        pilotMarkers.update(FrameClock::PACED_FRAME_MS);
+    }
+    if (frame.closing) {
+        audio->music.fadeOut(CLOSING_FADE_MS);
+    }
+    if (frame.countedDown) {
+        countdown.update(FrameClock::PACED_FRAME_MS);
+    }
+}
+
+void
+Match::startShowing()
+{
+    SDL_Surface* screen = settings->getScreen();
+    // The whole backdrop is drawn once; after that every object restores only its own area.
+    background.draw();
+    SDL_Flip(screen);
+    // From here on only the rectangles each frame changed are shown.
+    updates.startRecording(screen);
+}
+
+int
+Match::stopShowing()
+{
     updates.stopRecording();
     audio->music.fadeOut(LEAVING_FADE_MS);
     return fight.getDestroyedShip();
@@ -267,6 +337,7 @@ Match::draw()
     // The pause word and the pilots' markers sit over the objects: they are erased
     // before the objects are drawn again, and drawn again after them.
     pauseLabel.erase();
+    noticeLabel.erase();
     pilotMarkers.erase();
     fight.getRegistry().drawAll();
     for (int slot = 0; slot < PLAYER_COUNT; ++slot) {
@@ -285,5 +356,9 @@ Match::draw()
     }
     if (paused || replayHeld) {
         pauseLabel.draw(settings->getResX() / 2, settings->getResY() / 2);
+    }
+    if (notice != nullptr && notice[0] != '\0') {
+        noticeLabel.draw(settings->getResX() / 2, settings->getResY() * NOTICE_HEIGHT_SHARE / NOTICE_HEIGHT_PARTS,
+                         notice);
     }
 }

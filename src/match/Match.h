@@ -22,6 +22,7 @@
 
 class AudioManager;
 class FrameClock;
+class MatchDriver;
 class MatchPlayback;
 class MatchRecorder;
 class Settings;
@@ -68,6 +69,17 @@ public:
     // showing; the Right arrow, while held, shows only every fourth frame. Returns
     // what run would.
     int replay(MatchPlayback& playback);
+    // Plays the match with driver stepping its frames (an online fight): the seat
+    // localSeat is flown by its pilot here, the other comes from elsewhere. Runs
+    // until the closing time has run out on frames both seats' controls settled, or
+    // the driver ends; the driver's notice shows over the fight. Returns what run would.
+    int runDriven(MatchDriver& driver, int localSeat);
+    // One frame of the fight at the fixed 60 a second, as a driver steps it: the
+    // timeline and the result; with replaying off, also what only shows (the
+    // countdown, the markers, the music), which a frame stepped again leaves alone.
+    void stepDriven(const FightInput& commands, bool replaying);
+    // The countdown and closing clocks, saved and restored with the fight.
+    MatchTimeline& getTimeline() { return timeline; }
     // Hands every frame played from now on to recorder (not owned; null stops).
     void setRecorder(MatchRecorder* frameRecorder) { recorder = frameRecorder; }
 
@@ -102,6 +114,10 @@ private:
     // The frames of playback shown in this frame (none while the viewer holds it);
     // false once the viewer left or the frames ran out.
     bool replayFrames(MatchPlayback& playback);
+    // The window before the first frame of a match, and after its last: returns the
+    // destroyed ship's slot.
+    void startShowing();
+    int stopShowing();
     // One frame of the match: the timeline, and the texts, markers and music it moves.
     void playFrame(float frameMs, const FightInput& commands);
     // Makes the next frame be shown whole when the window was uncovered or brought back.
@@ -123,6 +139,9 @@ private:
     Font font;
     Countdown countdown;
     PauseLabel pauseLabel;
+    // An online fight's word over the field ("Waiting for the other player").
+    PauseLabel noticeLabel;
+    const char* notice = "";
     PilotMarkers pilotMarkers;
     ScreenUpdates updates;
     AudioManager* audio = nullptr;

@@ -40,16 +40,16 @@ PauseLabel::erase()
 }
 
 void
-PauseLabel::draw(int x, int y)
+PauseLabel::draw(int x, int y, const char* text)
 {
-    const int width = font.textWidth(TEXT);
-    const int height = font.textHeight(TEXT);
+    const int width = font.textWidth(text);
+    const int height = font.textHeight(text);
     if (screen == nullptr || width <= 0 || height <= 0) {
         return;
     }
     const int left = x - width / 2;
     const int top = y - height / 2;
-    font.drawBlended(TEXT, left, top);
+    font.drawBlended(text, left, top);
     area.x = static_cast<Sint16>(left);
     area.y = static_cast<Sint16>(top);
     area.w = static_cast<Uint16>(width);

@@ -16,8 +16,8 @@ public:
     void open(SDL_Surface* mainScreen, SDL_Surface* backgroundImage, const std::string& fontFile);
     // Restores the background under the word, if it is up.
     void erase();
-    // The word centred on (x, y).
-    void draw(int x, int y);
+    // The word (or another text) centred on (x, y).
+    void draw(int x, int y, const char* text = TEXT);
 
     bool isShown() const { return area.w > 0; }
     // Where the word was last drawn (empty when it is not up).

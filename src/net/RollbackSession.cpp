@@ -314,6 +314,27 @@ RollbackSession::predictedRemote() const
     return guess;
 }
 
+FightInput
+RollbackSession::inputOf(int f, const protocol::SeatFrame& remote) const
+{
+    const FrameRecord& at = record(f);
+    FightInput input;
+    input.seats[static_cast<std::size_t>(options.localSeat)] = at.local.controls;
+    input.seats[static_cast<std::size_t>(players::opponentSlot(options.localSeat))] = remote.controls;
+    input.pause = at.pausedAfter;
+    return input;
+}
+
+bool
+RollbackSession::confirmedInput(int confirmedFrame, FightInput& input) const
+{
+    if (confirmedFrame < 0 || confirmedFrame > confirmed || confirmedFrame <= frame - FRAME_RING) {
+        return false;
+    }
+    input = inputOf(confirmedFrame, record(confirmedFrame).remote);
+    return true;
+}
+
 void
 RollbackSession::stepFrame(int f)
 {
@@ -324,11 +345,7 @@ RollbackSession::stepFrame(int f)
     const bool pausedBefore = f > 0 && record(f - 1).pausedAfter;
     now.pausedAfter = pausedBefore != (now.local.pausePressed || remote.pausePressed);
 
-    FightInput input;
-    input.seats[static_cast<std::size_t>(options.localSeat)] = now.local.controls;
-    input.seats[static_cast<std::size_t>(players::opponentSlot(options.localSeat))] = remote.controls;
-    input.pause = now.pausedAfter;
-    target.step(input);
+    target.step(inputOf(f, remote));
     now.digest = target.digest();
 }
 

@@ -89,6 +89,8 @@ public:
     int getConfirmedFrame() const { return confirmed; }
     // The digest of a confirmed frame still kept.
     bool confirmedDigest(int confirmedFrame, std::uint64_t& digest) const;
+    // What a confirmed frame still kept was stepped with: both seats' real controls.
+    bool confirmedInput(int confirmedFrame, FightInput& input) const;
     // Whether the fight was paused on the frames stepped so far.
     bool isPaused() const;
     const SessionStats& getStats() const { return stats; }
@@ -125,6 +127,8 @@ private:
     bool isAhead() const;
     bool shouldSlowDown() const;
     protocol::SeatFrame predictedRemote() const;
+    // The input frame f is stepped with when the other seat's controls are remote.
+    FightInput inputOf(int f, const protocol::SeatFrame& remote) const;
     void stepFrame(int f);
     void rollBack();
     void confirmFrames();

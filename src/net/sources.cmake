@@ -1,6 +1,8 @@
 set(SOURCES
   src/net/EnetLink.cpp
+  src/net/FightTarget.cpp
   src/net/Handshake.cpp
+  src/net/MatchTarget.cpp
   src/net/NetAddress.cpp
   src/net/PortOpener.cpp
   src/net/Protocol.cpp

@@ -13,9 +13,10 @@ class CheckpointClock final {
 public:
     // Asked after each frame of the match: true when the frame just stepped was a
     // checkpoint's frame of play.
-    bool isDue(const Fight& fight)
+    bool isDue(const Fight& fight) { return isDue(fight.getFramesPlayed()); }
+    // The same, told the fight's frames of play after the frame.
+    bool isDue(std::int32_t played)
     {
-        const std::int32_t played = fight.getFramesPlayed();
         const bool due = played != lastPlayed && played % CHECKPOINT_FRAMES == 0;
         lastPlayed = played;
         return due;

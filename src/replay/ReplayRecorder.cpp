@@ -49,13 +49,27 @@ ReplayRecorder::begin(const replay::ReplayHeader& header)
 void
 ReplayRecorder::recordFrame(float frameMs, const FightInput& input, const Fight& fight)
 {
+    add(frameMs, input, fight.getFramesPlayed(), &fight, 0);
+}
+
+void
+ReplayRecorder::recordSettledFrame(float frameMs, const FightInput& input, std::int32_t played, std::uint64_t digest)
+{
+    add(frameMs, input, played, nullptr, digest);
+}
+
+void
+ReplayRecorder::add(float frameMs, const FightInput& input, std::int32_t played, const Fight* fight,
+                    std::uint64_t digest)
+{
     if (!started || stopped || finished) {
         return;
     }
+    const auto digestNow = [fight, digest]() { return fight != nullptr ? fight->digest() : digest; };
     // The reserve holds MAX_FRAMES frames whatever their values; this only guards it.
     for (const replay::RunWriter& writer : writers) {
         if (!writer.hasRoom()) {
-            stop(fight);
+            stop(digestNow());
             return;
         }
     }
@@ -66,24 +80,30 @@ ReplayRecorder::recordFrame(float frameMs, const FightInput& input, const Fight&
         writers[static_cast<std::size_t>(stream)].add(values[stream]);
     }
     ++record.frameCount;
-    if (checkpoints.isDue(fight)) {
-        record.checkpoints.push_back(fight.digest());
+    if (checkpoints.isDue(played)) {
+        record.checkpoints.push_back(digestNow());
     }
     if (record.frameCount == replay::MAX_FRAMES) {
-        stop(fight);
+        stop(digestNow());
     }
 }
 
 void
-ReplayRecorder::stop(const Fight& fight)
+ReplayRecorder::stop(std::uint64_t finalDigest)
 {
     stopped = true;
-    record.finalDigest = fight.digest();
+    record.finalDigest = finalDigest;
     logError(fullMessage);
 }
 
 void
 ReplayRecorder::finish(const Fight& fight)
+{
+    finishWith(fight.digest());
+}
+
+void
+ReplayRecorder::finishWith(std::uint64_t finalDigest)
 {
     if (finished) {
         return;
@@ -93,6 +113,6 @@ ReplayRecorder::finish(const Fight& fight)
         writer.flush();
     }
     if (!stopped) {
-        record.finalDigest = fight.digest();
+        record.finalDigest = finalDigest;
     }
 }

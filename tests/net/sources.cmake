@@ -1,8 +1,11 @@
 set(SOURCES
   tests/net/EnetLinkTest.cpp
+  tests/net/FightDuel.cpp
+  tests/net/FightSessionTest.cpp
   tests/net/HandshakeTest.cpp
   tests/net/NetAddressTest.cpp
   tests/net/NetFiguresTest.cpp
+  tests/net/NetFightFiguresTest.cpp
   tests/net/PortOpenerTest.cpp
   tests/net/ProtocolTest.cpp
   tests/net/RollbackSessionTest.cpp
