@@ -14,6 +14,7 @@
 #include "audio/AudioManager.h"
 #include "base/ErrorLog.h"
 #include "base/Random.h"
+#include "platform/DisplayLoss.h"
 #include "platform/GamePaths.h"
 #include "platform/Settings.h"
 #include "replay/ReplayCodec.h"
@@ -121,6 +122,10 @@ handleArguments(int argc, char** argv, std::string& replayFile, std::optional<On
 int
 main(int argc, char** argv)
 {
+    // Whatever way main returns, a display lost after it is not logged (see DisplayLoss).
+    struct LeavingQuietly {
+        ~LeavingQuietly() { DisplayLoss::leaving(); }
+    } leavingQuietly;
     std::string replayFile;
     std::optional<OnlineChoice> online;
     const int handled = handleArguments(argc, argv, replayFile, online);

@@ -17,6 +17,9 @@ constexpr const char* SET_HANDLER = "XSetIOErrorHandler";
 using IoErrorHandler = int (*)(void* display);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler handler);
 
+// Set when the game leaves main; plain, so it outlives every object with a destructor.
+bool gameLeaving = false;
+
 int
 onConnectionLost(void*)
 {
@@ -43,6 +46,14 @@ DisplayLoss::watch()
 void
 DisplayLoss::end()
 {
-    logError(MESSAGE);
+    if (!gameLeaving) {
+        logError(MESSAGE);
+    }
     std::_Exit(EXIT_FAILURE);
+}
+
+void
+DisplayLoss::leaving()
+{
+    gameLeaving = true;
 }

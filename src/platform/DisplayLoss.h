@@ -14,6 +14,10 @@ public:
     // Call once the video layer has started.
     static void watch();
     // What a loss does: logs MESSAGE and ends the process with a failure, without
-    // the exit handlers (they would talk to the lost display).
+    // the exit handlers (they would talk to the lost display). Once the game is on its
+    // way out nothing is logged: the log's own state may already be gone by the time
+    // the video layer's exit handler finds the server ended.
     [[noreturn]] static void end();
+    // Call when the game is done and about to leave main.
+    static void leaving();
 };
