@@ -312,8 +312,12 @@ playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
     }
     const char* ending = driver->getSession().message();
     if (driver->isEnded() && ending != nullptr && ending[0] != '\0') {
-        // "The other player left", "Connection lost": said for a moment before the menus.
-        logError(std::string("ERROR: Online duel: ") + ending);
+        // "The other player left", "Connection lost": said for a moment before the menus;
+        // only a lost or broken connection is a problem worth a line in the log.
+        const SessionEnd end = driver->getSession().getEnd();
+        if (end != SessionEnd::LEFT && end != SessionEnd::PEER_LEFT) {
+            logError(std::string("ERROR: Online duel: ") + ending);
+        }
         status.show(ending);
         SDL_Delay(ENDING_SHOWN_MS);
     }
