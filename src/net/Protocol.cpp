@@ -11,14 +11,9 @@ namespace protocol {
 namespace {
 
 // The bits of a seat's frame byte.
-constexpr std::uint8_t THRUST_BIT = 1u << 0;
-constexpr std::uint8_t LEFT_BIT = 1u << 1;
-constexpr std::uint8_t RIGHT_BIT = 1u << 2;
-constexpr std::uint8_t PRIMARY_BIT = 1u << 3;
-constexpr std::uint8_t SECONDARY_BIT = 1u << 4;
-constexpr std::uint8_t SPECIAL_BIT = 1u << 5;
-constexpr std::uint8_t PAUSE_BIT = 1u << 6;
-constexpr std::uint8_t LEAVE_BIT = 1u << 7;
+// A frame's byte: the six controls, then P and leave.
+constexpr std::uint8_t PAUSE_BIT = 1u << CONTROL_BITS;
+constexpr std::uint8_t LEAVE_BIT = 1u << (CONTROL_BITS + 1);
 constexpr char FIRST_PRINTABLE = ' ';
 constexpr char LAST_PRINTABLE = '~';
 
@@ -297,14 +292,7 @@ describe(ReadError error)
 std::uint8_t
 pack(const SeatFrame& frame)
 {
-    const PilotControls& held = frame.controls;
-    std::uint8_t bits = 0;
-    bits |= held.thrust ? THRUST_BIT : 0;
-    bits |= held.left ? LEFT_BIT : 0;
-    bits |= held.right ? RIGHT_BIT : 0;
-    bits |= held.primary ? PRIMARY_BIT : 0;
-    bits |= held.secondary ? SECONDARY_BIT : 0;
-    bits |= held.special ? SPECIAL_BIT : 0;
+    std::uint8_t bits = static_cast<std::uint8_t>(controlBits(frame.controls));
     bits |= frame.pausePressed ? PAUSE_BIT : 0;
     bits |= frame.leave ? LEAVE_BIT : 0;
     return bits;
@@ -314,12 +302,7 @@ SeatFrame
 unpack(std::uint8_t bits)
 {
     SeatFrame frame;
-    frame.controls.thrust = (bits & THRUST_BIT) != 0;
-    frame.controls.left = (bits & LEFT_BIT) != 0;
-    frame.controls.right = (bits & RIGHT_BIT) != 0;
-    frame.controls.primary = (bits & PRIMARY_BIT) != 0;
-    frame.controls.secondary = (bits & SECONDARY_BIT) != 0;
-    frame.controls.special = (bits & SPECIAL_BIT) != 0;
+    frame.controls = controlsFromBits(bits);
     frame.pausePressed = (bits & PAUSE_BIT) != 0;
     frame.leave = (bits & LEAVE_BIT) != 0;
     return frame;

@@ -16,13 +16,7 @@ constexpr float LONGEST_WHOLE_MS = 16777216.0f;
 constexpr float LONGEST_FRAME_MS = 600000.0f;
 constexpr std::uint64_t FLOAT_BITS_LIMIT = std::uint64_t{1} << 32;
 
-constexpr std::uint64_t THRUST_BIT = 1u << 0;
-constexpr std::uint64_t LEFT_BIT = 1u << 1;
-constexpr std::uint64_t RIGHT_BIT = 1u << 2;
-constexpr std::uint64_t PRIMARY_BIT = 1u << 3;
-constexpr std::uint64_t SECONDARY_BIT = 1u << 4;
-constexpr std::uint64_t SPECIAL_BIT = 1u << 5;
-constexpr std::uint64_t CONTROLS_LIMIT = 1u << 6;
+constexpr std::uint64_t CONTROLS_LIMIT = std::uint64_t{1} << CONTROL_BITS;
 constexpr std::uint64_t PAUSE_BIT = 1u << 0;
 constexpr std::uint64_t LEAVE_BIT = 1u << 1;
 constexpr std::uint64_t COMMANDS_LIMIT = 1u << 2;
@@ -60,22 +54,13 @@ frameTimeOf(std::uint64_t value)
 std::uint64_t
 controlsValue(const PilotControls& controls)
 {
-    return (controls.thrust ? THRUST_BIT : 0) | (controls.left ? LEFT_BIT : 0) | (controls.right ? RIGHT_BIT : 0)
-           | (controls.primary ? PRIMARY_BIT : 0) | (controls.secondary ? SECONDARY_BIT : 0)
-           | (controls.special ? SPECIAL_BIT : 0);
+    return controlBits(controls);
 }
 
 PilotControls
 controlsOf(std::uint64_t value)
 {
-    PilotControls controls;
-    controls.thrust = (value & THRUST_BIT) != 0;
-    controls.left = (value & LEFT_BIT) != 0;
-    controls.right = (value & RIGHT_BIT) != 0;
-    controls.primary = (value & PRIMARY_BIT) != 0;
-    controls.secondary = (value & SECONDARY_BIT) != 0;
-    controls.special = (value & SPECIAL_BIT) != 0;
-    return controls;
+    return controlsFromBits(static_cast<unsigned>(value & (CONTROLS_LIMIT - 1)));
 }
 
 std::uint64_t
