@@ -12,4 +12,6 @@ enum ScreenState {
     SCREEN_LEVEL_SELECT = 7,
     SCREEN_SPLASH = 8,
     SCREEN_STAGING = 9,
+    // Hosting or joining a duel over the network.
+    SCREEN_ONLINE = 10,
 };
