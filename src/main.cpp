@@ -48,12 +48,14 @@ const char* const USAGE =
     "                   (Space pauses, Right arrow runs it fast, Escape leaves)\n"
     "  --host [PORT]    host an online duel on UDP port PORT (47017 unless given)\n"
     "  --join HOST[:PORT]  join the online duel hosted at HOST\n"
-    "  --computer       after --host or --join: the computer flies this seat\n";
+    "  --computer       after --host or --join: the computer flies this seat\n"
+    "  --input-delay N  last, after --host: frames between a key and its effect\n"
+    "                   in the fights this game hosts (1 to 8, 2 unless given)\n";
 
 constexpr int GO_ON = -1;
 
-// --host [PORT] or --join HOST[:PORT], then optionally --computer. False when the
-// arguments are not that.
+// --host [PORT] or --join HOST[:PORT], then optionally --computer, then for a host
+// optionally --input-delay N. False when the arguments are not that.
 bool
 parseOnline(int argc, char** argv, OnlineChoice& choice)
 {
@@ -79,6 +81,15 @@ parseOnline(int argc, char** argv, OnlineChoice& choice)
         choice.computerSeat = true;
         ++next;
     }
+    if (choice.hosting && next + 1 < argc && std::strcmp(argv[next], "--input-delay") == 0) {
+        char* end = nullptr;
+        const long frames = std::strtol(argv[next + 1], &end, 10);
+        if (end == argv[next + 1] || *end != '\0' || frames < 1 || frames > protocol::MAX_INPUT_DELAY) {
+            return false;
+        }
+        choice.inputDelay = static_cast<int>(frames);
+        next += 2;
+    }
     return next == argc;
 }
 
@@ -97,7 +108,9 @@ handleArguments(int argc, char** argv, std::string& replayFile, std::optional<On
     }
     if (std::strcmp(argv[1], "--host") == 0 || std::strcmp(argv[1], "--join") == 0) {
         std::fprintf(stderr, "voidarc: %s needs %s\n%s", argv[1],
-                     std::strcmp(argv[1], "--host") == 0 ? "an optional port from 1 to 65535" : "an address",
+                     std::strcmp(argv[1], "--host") == 0
+                         ? "an optional port from 1 to 65535 (and an input delay from 1 to 8 frames)"
+                         : "an address",
                      USAGE);
         return EXIT_USAGE;
     }
@@ -183,6 +196,7 @@ main(int argc, char** argv)
         game.setReplaysFolder(paths.replaysFolder());
         if (online) {
             game.startOnline(*online);
+            game.setInputDelay(online->inputDelay);
         }
         game.run();
         settings.shutdown();

@@ -18,11 +18,13 @@
 #include "menus/LevelSelectMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuSet.h"
+#include "menus/OnlineMenu.h"
 #include "menus/OptionsMenu.h"
 #include "menus/ScreenState.h"
 #include "menus/ShipSelectMenu.h"
 #include "menus/SplashMenu.h"
 #include "menus/StagingMenu.h"
+#include "net/Lobby.h"
 #include "platform/Settings.h"
 #include "replay/ReplayCursor.h"
 #include "replay/ReplayFolder.h"
@@ -60,15 +62,29 @@ Game::Game(Settings& gameSettings, AudioManager& gameAudio)
 {
 }
 
+Game::~Game() = default;
+
+void
+Game::openLobby()
+{
+    lobby = std::make_unique<Lobby>(online::greeting(), settings.getResX(), settings.getResY(),
+                                    ShipSelectMenu::START_CELLS);
+    lobby->setInputDelay(inputDelay);
+    if (onlineStart && onlineStart->computerSeat) {
+        lobby->setComputer(true);
+    }
+}
+
+Lobby*
+Game::onlineLobby() const
+{
+    return lobby && lobby->isOnline() ? lobby.get() : nullptr;
+}
+
 void
 Game::run()
 {
-    if (onlineStart) {
-        online::playDuel(settings, audio, *onlineStart, replaysFolder);
-        onlineStart.reset();
-        firstPass = false;
-        state = SCREEN_MAIN_MENU;
-    }
+    openLobby();
     while (state != SCREEN_QUIT) {
         int level = 0;
         int firstShip = 0;
@@ -80,7 +96,7 @@ Game::run()
             loading.init(settings.getScreen());
             loading.showProgress(FIRST_PROGRESS);
             auto menus = std::make_unique<MenuSet>();
-            menus->load(settings.getScreen(), &settings, &audio, loading);
+            menus->load(settings.getScreen(), &settings, &audio, loading, lobby.get());
             audio.music.load(MENU_MUSIC_FILE);
             enterMenus(*menus);
             runMenus(*menus);
@@ -96,12 +112,17 @@ Game::run()
             current = nullptr;
             menus.reset();
         }
-        if (state == SCREEN_START_MATCH) {
+        if (state == SCREEN_START_MATCH && lobby->getPhase() == LobbyPhase::STARTED) {
+            playOnlineFight();
+            state = SCREEN_MAIN_MENU;
+        } else if (state == SCREEN_START_MATCH) {
             playMatch(level, firstShip, secondShip, firstPilot, secondPilot);
             state = SCREEN_MAIN_MENU;
         }
         firstPass = false;
     }
+    // The other machine hears that this one has gone.
+    lobby.reset();
 }
 
 void
@@ -109,12 +130,26 @@ Game::enterMenus(MenuSet& menus)
 {
     // A new pass's screens may lie where the last pass's did.
     shown = nullptr;
-    if (firstPass) {
-        current = &menus.getSplashMenu();
-        current->setState(SCREEN_SPLASH);
-    } else {
-        current = &menus.getMainMenu();
-        current->setState(SCREEN_MAIN_MENU);
+    int first = SCREEN_MAIN_MENU;
+    if (firstPass && onlineStart) {
+        first = SCREEN_ONLINE;
+    } else if (firstPass) {
+        first = SCREEN_SPLASH;
+    } else if (onlineLobby() != nullptr) {
+        // After an online fight both machines choose the next one.
+        first = SCREEN_SHIP_SELECT;
+    }
+    switchScreen(menus, first);
+    state = first;
+    previousState = first;
+    if (first == SCREEN_ONLINE) {
+        OnlineMenu& screen = menus.getOnlineMenu();
+        if (onlineStart->hosting) {
+            screen.hostOn(onlineStart->address.port);
+        } else {
+            screen.call(onlineStart->address);
+        }
+        onlineStart.reset();
     }
 }
 
@@ -123,6 +158,10 @@ Game::menuTurn(MenuSet& menus, float elapsedMs)
 {
     if (current == nullptr) {
         enterMenus(menus);
+    }
+    if (lobby) {
+        lobbyClockMs += static_cast<double>(elapsedMs);
+        lobby->update(lobbyClockMs);
     }
     if (state == SCREEN_STAGING) {
         audio.music.fadeOut(STAGING_FADE_MS);
@@ -179,18 +218,52 @@ Game::switchScreen(MenuSet& menus, int code)
     case SCREEN_STAGING:
         current = &menus.getStagingMenu();
         break;
+    case SCREEN_ONLINE:
+        current = &menus.getOnlineMenu();
+        break;
     default:
         return;
     }
     current->setState(code);
     if (code == SCREEN_SHIP_SELECT) {
         menus.getShipSelectMenu().reset();
+        menus.getShipSelectMenu().setLobby(onlineLobby());
+    } else if (code == SCREEN_LEVEL_SELECT) {
+        menus.getLevelSelectMenu().setLobby(onlineLobby());
     } else if (code == SCREEN_STAGING) {
         StagingMenu& staging = menus.getStagingMenu();
         const ShipSelectMenu& ships = menus.getShipSelectMenu();
-        staging.setLevel(menus.getLevelSelectMenu().getLevel());
+        staging.setLevel(onlineLobby() != nullptr ? onlineLobby()->getSector() : menus.getLevelSelectMenu().getLevel());
         staging.setShip(ships.getPlayer1Ship(), PLAYER_1);
         staging.setShip(ships.getPlayer2Ship(), PLAYER_2);
+        staging.setLobby(onlineLobby());
+    } else if (code == SCREEN_ONLINE) {
+        menus.getOnlineMenu().enter();
+    } else if (code == SCREEN_MAIN_MENU && lobby && !lobby->isOnline() && !lobby->getEnding().empty()) {
+        // Why the online duel ended, for a moment.
+        /*NOTICE*/ lobby->takeEnding();
+    }
+}
+
+void
+Game::playOnlineFight()
+{
+    Link* link = lobby->getLink();
+    if (link == nullptr) {
+        return;
+    }
+    const SessionEnd end = online::playFight(settings, audio, *link, lobby->getStart(), lobby->getLocalSeat(),
+                                             lobby->getLocal().computer, replaysFolder);
+    switch (end) {
+    case SessionEnd::NONE:
+        lobby->rematch(lobbyClockMs);
+        break;
+    case SessionEnd::LEFT:
+        lobby->leave();
+        break;
+    default:
+        lobby->end(RollbackSession::describe(end));
+        break;
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/OnlineDuel.h"
@@ -12,6 +13,7 @@
 
 class AudioManager;
 class BaseMenu;
+class Lobby;
 class MenuSet;
 class Settings;
 
@@ -23,6 +25,8 @@ struct ReplayRecord;
 class Game final {
 public:
     Game(Settings& gameSettings, AudioManager& gameAudio);
+    // Says goodbye to the other machine of an online duel still under way.
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -33,12 +37,17 @@ public:
     int replay(const replay::ReplayRecord& record);
     // Every match played is recorded into folder (none when empty, the default).
     void setReplaysFolder(std::filesystem::path folder) { replaysFolder = std::move(folder); }
-    // The run starts with this online duel instead of the splash screen, and goes on
-    // to the main menu after it.
+    // The run starts on the online screen instead of the splash screen, hosting or
+    // calling at once as choice says.
     void startOnline(const OnlineChoice& choice) { onlineStart = choice; }
+    // The input delay of the online fights this game hosts, in frames.
+    void setInputDelay(int frames) { inputDelay = frames; }
+    // Starts the link to other machines kept across passes (run does this first).
+    void openLobby();
 
-    // Makes the first screen of a pass current: the splash screen on the first
-    // pass, the main menu afterwards.
+    // Makes the first screen of a pass current: the splash screen on the first pass
+    // (the online screen when the run starts online), afterwards the ship selection
+    // of an online duel still under way or else the main menu.
     void enterMenus(MenuSet& menus);
     // One turn of the menu loop, elapsedMs after the previous turn: music, the
     // current screen's update, a switch when its code changed, then the screen draws
@@ -55,6 +64,9 @@ public:
 private:
     void runMenus(MenuSet& menus);
     void playMatch(int level, int firstShip, int secondShip, PilotKind firstPilot, PilotKind secondPilot);
+    void playOnlineFight();
+    // The lobby while it plays online, for the screens that choose a fight; else null.
+    Lobby* onlineLobby() const;
 
     Settings& settings;
     AudioManager& audio;
@@ -68,4 +80,8 @@ private:
     ScreenUpdates menuUpdates;
     std::filesystem::path replaysFolder;
     std::optional<OnlineChoice> onlineStart;
+    int inputDelay = SessionOptions::DEFAULT_INPUT_DELAY;
+    std::unique_ptr<Lobby> lobby;
+    // The lobby's clock: menu time, which stands still during fights and loading.
+    double lobbyClockMs = 0.0;
 };

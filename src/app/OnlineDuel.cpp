@@ -1,4 +1,4 @@
-// The online duel: connect, agree, share the host's choices and fight.
+// The online fight: the match, the session under it, its record and its ending.
 #include "app/OnlineDuel.h"
 
 #include <SDL.h>
@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "base/ErrorLog.h"
-#include "base/Random.h"
 #include "computer/ComputerPilot.h"
 #include "content/SectorTable.h"
 #include "content/ShipTable.h"
@@ -19,11 +18,7 @@
 #include "match/FrameClock.h"
 #include "match/Match.h"
 #include "match/MatchDriver.h"
-#include "net/EnetLink.h"
-#include "net/Handshake.h"
 #include "net/MatchTarget.h"
-#include "net/PortOpener.h"
-#include "net/Protocol.h"
 #include "net/RollbackSession.h"
 #include "platform/Settings.h"
 #include "replay/ReplayFolder.h"
@@ -39,11 +34,8 @@ constexpr int TEXT_GREY = 230;
 constexpr int DETAIL_LINE_SPACING = 2;
 constexpr std::uint64_t FNV_OFFSET = 1469598103934665603ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
-// The joiner waits this long after the first exchange for the host's choices.
-constexpr double CHOICES_WITHIN_MS = 10000.0;
 // How long what ended the duel stays on the screen before the menus come.
 constexpr Uint32 ENDING_SHOWN_MS = 2000;
-constexpr const char* NO_CHOICES = "The other player never started the fight";
 constexpr const char* OTHER_AREA = "The other player's window has another size";
 
 // A line of text in the middle of the black window, and standard error.
@@ -82,61 +74,6 @@ private:
     std::string shown;
     std::string shownDetail;
 };
-
-// Escape or a close request since the last look.
-bool
-leavePressed()
-{
-    SDL_Event event;
-    bool leave = false;
-    while (SDL_PollEvent(&event) != 0) {
-        leave = leave || event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
-    }
-    return leave;
-}
-
-void
-sendMessage(Link& link, const protocol::Message& message)
-{
-    std::uint8_t bytes[protocol::MAX_PACKET_BYTES];
-    const std::size_t size = protocol::write(message, bytes, sizeof bytes);
-    if (size > 0) {
-        link.send(bytes, size, Delivery::RELIABLE);
-    }
-}
-
-// Waits for the host's choices; false (with why) when they do not come.
-bool
-receiveChoices(Link& link, FrameClock& clock, StatusScreen& status, protocol::StartFight& out, std::string& why)
-{
-    const double startMs = clock.ticks();
-    LinkPacket packet;
-    protocol::Message message;
-    while (true) {
-        const double nowMs = clock.ticks();
-        link.service(nowMs);
-        while (link.receive(packet)) {
-            if (!packet.oversized && protocol::read(packet.bytes.data(), packet.size, message) == protocol::ReadError::NONE
-                && message.type == protocol::MessageType::START_FIGHT) {
-                out = message.start;
-                return true;
-            }
-        }
-        if (link.state() == LinkState::CLOSED) {
-            why = RollbackSession::describe(SessionEnd::CONNECTION_LOST);
-            return false;
-        }
-        if (nowMs - startMs >= CHOICES_WITHIN_MS) {
-            why = NO_CHOICES;
-            return false;
-        }
-        if (leavePressed()) {
-            why = "";
-            return false;
-        }
-        status.show("Waiting for the host's choices");
-    }
-}
 
 // The session behind the match's driver; each frame both seats' controls settled
 // goes into the record.
@@ -212,89 +149,37 @@ rulesDigest()
     return hash;
 }
 
-bool
-playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
-         const std::filesystem::path& replaysFolder)
+protocol::Hello
+greeting()
 {
-    StatusScreen status(settings);
-    FrameClock clock;
-    std::unique_ptr<EnetLink> link =
-        choice.hosting ? EnetLink::host(choice.address.port) : EnetLink::join(choice.address);
-    if (!link) {
-        status.show("The port cannot be had: see Error.log");
-        return false;
-    }
-    // Behind a home router, the host asks it to pass the port through (about a second
-    // when no router answers); the opening closes with the duel.
-    PortOpener opener;
-    std::string advice;
-    if (choice.hosting) {
-        status.show("Opening the port...");
-        advice = opener.open(link->getLocalPort(), PortOpener::Options()).advice;
-    }
     protocol::Hello mine;
     mine.gameVersion = replay::gameVersion();
     mine.rulesDigest = rulesDigest();
-    Handshake handshake(*link, choice.hosting ? Handshake::Role::HOST : Handshake::Role::JOIN, mine);
-    while (handshake.getOutcome() == Handshake::Outcome::PENDING) {
-        if (leavePressed()) {
-            link->close();
-            return false;
-        }
-        status.show(choice.hosting ? "Waiting for the other player on port " + std::to_string(link->getLocalPort())
-                                   : "Calling " + choice.address.toString(),
-                    advice);
-        handshake.update(clock.ticks());
-    }
-    if (handshake.getOutcome() != Handshake::Outcome::AGREED) {
-        logError("ERROR: Online duel refused: " + handshake.getReason());
-        status.show(handshake.getReason());
+    return mine;
+}
+
+SessionEnd
+playFight(Settings& settings, AudioManager& audio, Link& link, const protocol::StartFight& start, int seat,
+          bool computerSeat, const std::filesystem::path& replaysFolder)
+{
+    StatusScreen status(settings);
+    // The lobby compared the windows before anything was chosen.
+    if (start.areaWidth != settings.getResX() || start.areaHeight != settings.getResY()) {
+        logError(std::string("ERROR: Online duel: ") + OTHER_AREA);
+        status.show(OTHER_AREA);
         SDL_Delay(ENDING_SHOWN_MS);
-        return false;
+        return SessionEnd::BROKEN_PACKETS;
     }
-
-    protocol::StartFight start;
-    if (choice.hosting) {
-        start.seed = static_cast<std::uint32_t>(randomInt());
-        start.sector = static_cast<std::uint8_t>(randomBelow(content::SECTOR_COUNT));
-        start.ships = {static_cast<std::uint8_t>(randomBelow(content::SHIP_COUNT)),
-                       static_cast<std::uint8_t>(randomBelow(content::SHIP_COUNT))};
-        start.areaWidth = static_cast<std::uint16_t>(settings.getResX());
-        start.areaHeight = static_cast<std::uint16_t>(settings.getResY());
-        start.inputDelay = SessionOptions::DEFAULT_INPUT_DELAY;
-        protocol::Message message;
-        message.type = protocol::MessageType::START_FIGHT;
-        message.start = start;
-        sendMessage(*link, message);
-    } else {
-        std::string why;
-        if (!receiveChoices(*link, clock, status, start, why)) {
-            if (!why.empty()) {
-                logError("ERROR: Online duel: " + why);
-                status.show(why);
-            }
-            link->close();
-            return false;
-        }
-        if (start.areaWidth != settings.getResX() || start.areaHeight != settings.getResY()) {
-            logError(std::string("ERROR: Online duel: ") + OTHER_AREA);
-            status.show(OTHER_AREA);
-            link->close();
-            return false;
-        }
-    }
-
-    const int seat = choice.hosting ? players::SLOT_ONE : players::SLOT_TWO;
-    const PilotKind local = choice.computerSeat ? PilotKind::COMPUTER : PilotKind::PERSON;
+    const PilotKind local = computerSeat ? PilotKind::COMPUTER : PilotKind::PERSON;
     const PilotKind first = seat == players::SLOT_ONE ? local : PilotKind::PERSON;
     const PilotKind second = seat == players::SLOT_TWO ? local : PilotKind::PERSON;
     auto match = std::make_unique<Match>();
     if (!match->setupSeeded(&settings, &audio, start.sector, start.ships[0], start.ships[1], first, second,
                             start.seed)) {
-        link->close();
-        return false;
+        // Logged by the match; the other machine sees this one leave.
+        return SessionEnd::LEFT;
     }
-    if (choice.computerSeat) {
+    if (computerSeat) {
         match->handOver(seat, std::make_unique<ComputerPilot>(match->getRegistry(), seat,
                                                               Fight::pilotSeed(start.seed, seat)));
     } else {
@@ -304,17 +189,17 @@ playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
     auto recorder = std::make_unique<ReplayRecorder>();
     recorder->begin(replay::describe(match->getFight().getSetup(), {first, second}, replay::setsOf(*match),
                                      static_cast<std::int64_t>(std::time(nullptr))));
-    auto driver = std::make_unique<SessionDriver>(*link, *match, seat, start.inputDelay, *recorder);
+    auto driver = std::make_unique<SessionDriver>(link, *match, seat, start.inputDelay, *recorder);
     match->runDriven(*driver, seat);
     recorder->finishWith(driver->getLastDigest());
     if (!replaysFolder.empty()) {
         ReplayFolder(replaysFolder).write(recorder->getRecord());
     }
+    const SessionEnd end = driver->isEnded() ? driver->getSession().getEnd() : SessionEnd::NONE;
     const char* ending = driver->getSession().message();
-    if (driver->isEnded() && ending != nullptr && ending[0] != '\0') {
+    if (end != SessionEnd::NONE && ending != nullptr && ending[0] != '\0') {
         // "The other player left", "Connection lost": said for a moment before the menus;
         // only a lost or broken connection is a problem worth a line in the log.
-        const SessionEnd end = driver->getSession().getEnd();
         if (end != SessionEnd::LEFT && end != SessionEnd::PEER_LEFT) {
             logError(std::string("ERROR: Online duel: ") + ending);
         }
@@ -324,8 +209,7 @@ playDuel(Settings& settings, AudioManager& audio, const OnlineChoice& choice,
     if (match->getFight().isDecided()) {
         std::fprintf(stderr, "voidarc: %s\n", match->getResultText().c_str());
     }
-    link->close();
-    return true;
+    return end;
 }
 
 } // namespace online

@@ -39,6 +39,7 @@ void
 Input::poll()
 {
     ready = !anyHeld();
+    typedCount = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -47,6 +48,7 @@ Input::poll()
             break;
         case SDL_KEYDOWN:
             keyPressed(event.key.keysym.sym);
+            noteTyped(event.key.keysym);
             break;
         case SDL_KEYUP:
             keyReleased(event.key.keysym.sym);
@@ -109,6 +111,34 @@ Input::keyPressed(std::int32_t key)
                 *flags[control] = true;
             }
         }
+    }
+}
+
+void
+Input::noteTyped(const SDL_keysym& key)
+{
+    char typedChar = '\0';
+    if (key.sym == SDLK_BACKSPACE) {
+        typedChar = BACKSPACE;
+    } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {
+        typedChar = RETURN;
+    } else if (key.sym == SDLK_ESCAPE) {
+        typedChar = ESCAPE;
+    } else if (key.unicode >= static_cast<Uint16>(' ') && key.unicode <= static_cast<Uint16>('~')) {
+        typedChar = static_cast<char>(key.unicode);
+    } else if (key.sym >= SDLK_0 && key.sym <= SDLK_9) {
+        // Without the text the platform worked out, a digit key and the keys an
+        // address needs still type what they show.
+        typedChar = static_cast<char>('0' + (key.sym - SDLK_0));
+    } else if (key.sym >= SDLK_KP0 && key.sym <= SDLK_KP9) {
+        typedChar = static_cast<char>('0' + (key.sym - SDLK_KP0));
+    } else if (key.sym == SDLK_PERIOD || key.sym == SDLK_KP_PERIOD) {
+        typedChar = '.';
+    } else if (key.sym == SDLK_COLON || (key.sym == SDLK_SEMICOLON && (key.mod & KMOD_SHIFT) != 0)) {
+        typedChar = ':';
+    }
+    if (typedChar != '\0' && typedCount < typed.size()) {
+        typed[typedCount++] = typedChar;
     }
 }
 

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
+
+#include <SDL.h>
 
 class Input final {
 private:
@@ -13,6 +17,13 @@ private:
     using Keys = std::array<std::int32_t, CONTROL_COUNT>;
 
 public:
+    // The most characters one poll keeps of what was typed.
+    static constexpr std::size_t TYPED_LIMIT = 32;
+    // Stand for Backspace, Return and Escape among the typed characters.
+    static constexpr char BACKSPACE = '\b';
+    static constexpr char RETURN = '\r';
+    static constexpr char ESCAPE = '\x1b';
+
     Input();
 
     // Notes whether anything was held before, then consumes every pending event.
@@ -43,9 +54,13 @@ public:
     bool isP2Primary() const { return p2Primary; }
     bool isP2Secondary() const { return p2Secondary; }
     bool isP2Special() const { return p2Special; }
+    // What the last poll's key presses typed, in order: printable characters,
+    // BACKSPACE, RETURN and ESCAPE, every press counted however fast the keys came.
+    std::string_view getTyped() const { return std::string_view(typed.data(), typedCount); }
 
 private:
     void keyPressed(std::int32_t key);
+    void noteTyped(const SDL_keysym& key);
     void keyReleased(std::int32_t key);
     void buttonChanged(int device, int button, bool held);
     void axisMoved(int device, int axis, int value);
@@ -54,6 +69,8 @@ private:
     Flags flagsOf(int pilot);
     Keys keysOf(int pilot) const;
 
+    std::array<char, TYPED_LIMIT> typed{};
+    std::size_t typedCount = 0;
     bool ready = true;
     bool quit = false;
     bool escape = false;

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "content/frames/LevelSelectMenuFrames.h"
+#include "menus/OnlineScreens.h"
 #include "menus/ScreenState.h"
+#include "net/Lobby.h"
 
 namespace {
 
 constexpr const char* ANIMATION_FILE = "Data/Menu/LevelSelect/LevelSelectMenu.dat";
 constexpr int SPRITE_ENTRIES = 12;
-constexpr int TEXT_ENTRIES = 26;
+constexpr int TEXT_ENTRIES = 27;
 
 constexpr int BACKGROUND_ENTRY = 0;
 constexpr int PREVIEW_ENTRY = 1;
@@ -53,6 +55,10 @@ constexpr int LINE_PITCH_PX = 15;
 constexpr int DESCRIPTION_LINES = 12;
 constexpr int DESCRIPTION_WIDTH_CHARS = 40;
 constexpr const char* LINE_PLACEHOLDER = "0123456789012345678901234567890123456789";
+// Online, on the joiner's screen, this far above the bottom.
+constexpr int WATCHING_LABEL = 26;
+constexpr const char* WATCHING_TEXT = "The other player picks the sector";
+constexpr int WATCHING_OFFSET_FROM_BOTTOM_PX = 40;
 
 int
 wrapLevel(int value)
@@ -120,9 +126,28 @@ LevelSelectMenu::load(SDL_Surface* mainScreen)
 }
 
 void
+LevelSelectMenu::setLobby(Lobby* online)
+{
+    lobby = online;
+    const bool watching = lobby != nullptr && !lobby->isHosting();
+    setLabel(WATCHING_LABEL, WATCHING_TEXT, 0.0f,
+             static_cast<float>(getScreenHeight() - WATCHING_OFFSET_FROM_BOTTOM_PX), MEDIUM_FONT);
+    centreLabelOnScreen(WATCHING_LABEL);
+    textEntry(WATCHING_LABEL).visible = watching;
+    if (lobby != nullptr) {
+        level = lobby->getSector();
+    }
+}
+
+void
 LevelSelectMenu::update(float elapsedMs)
 {
-    readKeys();
+    if (lobby != nullptr) {
+        readOnlineKeys();
+        followLobby();
+    } else {
+        readKeys();
+    }
     preview.update(elapsedMs);
     centreFrame.update(elapsedMs);
     highlight.update(elapsedMs);
@@ -151,6 +176,42 @@ LevelSelectMenu::readKeys()
     }
     if (keys.isP1Down()) {
         ++level;
+    }
+}
+
+void
+LevelSelectMenu::readOnlineKeys()
+{
+    if (!pollKeys()) {
+        return;
+    }
+    const Input& keys = getInput();
+    // Either player going back takes both back to the ships.
+    if (isBackPressed()) {
+        lobby->backToShips();
+        return;
+    }
+    if (!lobby->isHosting()) {
+        return;
+    }
+    if (keys.isP1Up()) {
+        lobby->pointSector(wrapLevel(level - 1));
+    }
+    if (keys.isP1Down()) {
+        lobby->pointSector(wrapLevel(level + 1));
+    }
+    if (isConfirmPressed()) {
+        lobby->chooseSector(lobby->getSector());
+    }
+}
+
+void
+LevelSelectMenu::followLobby()
+{
+    level = lobby->getSector();
+    const int code = online_screens::screenOf(lobby->getPhase());
+    if (code != SCREEN_LEVEL_SELECT && getState() == SCREEN_LEVEL_SELECT) {
+        setState(code);
     }
 }
 

@@ -10,6 +10,9 @@
 #include "menus/BaseMenu.h"
 #include "content/SectorTable.h"
 
+class Lobby;
+
+// Online, the host turns the carousel and chooses; the joiner's shows the host's.
 class LevelSelectMenu final : public BaseMenu {
 public:
     LevelSelectMenu();
@@ -20,9 +23,13 @@ public:
 
     // The sector in the middle of the carousel, 0-5 after any update.
     int getLevel() const { return level; }
+    // Called on every entry: the lobby of an online duel, or null at one keyboard.
+    void setLobby(Lobby* online);
 
 private:
     void readKeys();
+    void readOnlineKeys();
+    void followLobby();
     void turnCarousel();
     void showTexts();
     void showPreview();
@@ -39,4 +46,5 @@ private:
     // The sprite-table entries of the six level pictures, by level index.
     std::array<int, content::SECTOR_COUNT> carousel;
     std::int32_t previewLevel;
+    Lobby* lobby = nullptr;
 };

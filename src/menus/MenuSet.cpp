@@ -6,6 +6,7 @@
 #include "menus/InstructionsMenu.h"
 #include "menus/LevelSelectMenu.h"
 #include "menus/MainMenu.h"
+#include "menus/OnlineMenu.h"
 #include "menus/OptionsMenu.h"
 #include "menus/ShipSelectMenu.h"
 #include "menus/SplashMenu.h"
@@ -22,6 +23,7 @@ constexpr int CREDITS_PROGRESS = 60;
 constexpr int SHIP_SELECT_PROGRESS = 70;
 constexpr int LEVEL_SELECT_PROGRESS = 80;
 constexpr int STAGING_PROGRESS = 90;
+constexpr int ONLINE_PROGRESS = 95;
 constexpr int DONE_PROGRESS = 100;
 
 } // namespace
@@ -35,6 +37,7 @@ MenuSet::MenuSet()
     , shipSelectMenu(std::make_unique<ShipSelectMenu>())
     , levelSelectMenu(std::make_unique<LevelSelectMenu>())
     , stagingMenu(std::make_unique<StagingMenu>())
+    , onlineMenu(std::make_unique<OnlineMenu>())
 {
 }
 
@@ -48,10 +51,11 @@ MenuSet::~MenuSet()
     shipSelectMenu.reset();
     levelSelectMenu.reset();
     stagingMenu.reset();
+    onlineMenu.reset();
 }
 
 void
-MenuSet::load(SDL_Surface* screen, Settings* settings, AudioManager* audio, LoadingScreen& loading)
+MenuSet::load(SDL_Surface* screen, Settings* settings, AudioManager* audio, LoadingScreen& loading, Lobby* lobby)
 {
     loading.showProgress(MAIN_PROGRESS);
     mainMenu->load(screen);
@@ -69,5 +73,7 @@ MenuSet::load(SDL_Surface* screen, Settings* settings, AudioManager* audio, Load
     levelSelectMenu->load(screen);
     loading.showProgress(STAGING_PROGRESS);
     stagingMenu->load(screen);
+    loading.showProgress(ONLINE_PROGRESS);
+    onlineMenu->load(screen, lobby);
     loading.showProgress(DONE_PROGRESS);
 }

@@ -1,4 +1,4 @@
-// The eight screens of one pass through the menus, built and loaded together.
+// The nine screens of one pass through the menus, built and loaded together.
 #pragma once
 
 #include <SDL.h>
@@ -10,7 +10,9 @@ class CreditsMenu;
 class InstructionsMenu;
 class LevelSelectMenu;
 class LoadingScreen;
+class Lobby;
 class MainMenu;
+class OnlineMenu;
 class OptionsMenu;
 class Settings;
 class ShipSelectMenu;
@@ -22,7 +24,7 @@ class StagingMenu;
 class MenuSet final {
 public:
     // Constructs the screens in the order main, splash, instructions, options,
-    // credits, ship select, level select, staging.
+    // credits, ship select, level select, staging, online.
     MenuSet();
     // Destroys them in that same order.
     ~MenuSet();
@@ -30,8 +32,10 @@ public:
     MenuSet& operator=(const MenuSet&) = delete;
 
     // Loads the screens in construction order, moving the loading screen's bar on
-    // before each one and to 100 at the end.
-    void load(SDL_Surface* screen, Settings* settings, AudioManager* audio, LoadingScreen& loading);
+    // before each one and to 100 at the end. The online screen meets other machines
+    // through lobby (none when null).
+    void load(SDL_Surface* screen, Settings* settings, AudioManager* audio, LoadingScreen& loading,
+              Lobby* lobby = nullptr);
 
     MainMenu& getMainMenu() const { return *mainMenu; }
     SplashMenu& getSplashMenu() const { return *splashMenu; }
@@ -41,6 +45,7 @@ public:
     ShipSelectMenu& getShipSelectMenu() const { return *shipSelectMenu; }
     LevelSelectMenu& getLevelSelectMenu() const { return *levelSelectMenu; }
     StagingMenu& getStagingMenu() const { return *stagingMenu; }
+    OnlineMenu& getOnlineMenu() const { return *onlineMenu; }
 
 private:
     std::unique_ptr<MainMenu> mainMenu;
@@ -51,4 +56,5 @@ private:
     std::unique_ptr<ShipSelectMenu> shipSelectMenu;
     std::unique_ptr<LevelSelectMenu> levelSelectMenu;
     std::unique_ptr<StagingMenu> stagingMenu;
+    std::unique_ptr<OnlineMenu> onlineMenu;
 };

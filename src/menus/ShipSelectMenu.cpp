@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "content/frames/ShipSelectMenuFrames.h"
+#include "menus/OnlineScreens.h"
 #include "menus/ScreenState.h"
+#include "net/Lobby.h"
 #include "ships/ShipRatings.h"
 
 namespace {
 
 constexpr const char* ANIMATION_FILE = "Data/Menu/ShipSelect/ShipSelectMenu.dat";
 constexpr int SPRITE_ENTRIES = 31;
-constexpr int TEXT_ENTRIES = 40;
+constexpr int TEXT_ENTRIES = 42;
 
 constexpr int BACKGROUND_ENTRY = 0;
 constexpr int FIRST_ICON_ENTRY = 3;
@@ -92,15 +94,17 @@ constexpr std::array<PilotLayout, 2> LAYOUTS{{
 constexpr std::array<int, 2> COMPUTER_LABELS{38, 39};
 constexpr const char* COMPUTER_TEXT = "Computer";
 constexpr int COMPUTER_OFFSET_Y_PX = NAME_OFFSET_Y_PX + LINE_PITCH_PX;
-
-constexpr int PLAYER_1_START_CELL = 2;
-constexpr int PLAYER_2_START_CELL = 0;
+// Online, who flies each seat: "You" on this machine's, under the computer's label.
+constexpr std::array<int, 2> WHO_LABELS{40, 41};
+constexpr const char* YOU_TEXT = "You";
+constexpr const char* OTHER_TEXT = "The other player";
+constexpr int WHO_OFFSET_Y_PX = COMPUTER_OFFSET_Y_PX + LINE_PITCH_PX;
 
 } // namespace
 
 ShipSelectMenu::ShipSelectMenu()
     : BaseMenu(SPRITE_ENTRIES, TEXT_ENTRIES)
-    , pilots{{{PLAYER_1_START_CELL, false}, {PLAYER_2_START_CELL, false}}}
+    , pilots{{{START_CELLS[PLAYER_1], false}, {START_CELLS[PLAYER_2], false}}}
 {
 }
 
@@ -175,10 +179,17 @@ ShipSelectMenu::load(SDL_Surface* mainScreen)
 void
 ShipSelectMenu::update(float elapsedMs)
 {
-    readKeys();
+    if (lobby != nullptr) {
+        readOnlineKeys();
+        followLobby();
+    } else {
+        readKeys();
+    }
     p1Cursor.update(elapsedMs);
     p2Cursor.update(elapsedMs);
-    confirmComputerSeats();
+    if (lobby == nullptr) {
+        confirmComputerSeats();
+    }
     showShip(PLAYER_1);
     showShip(PLAYER_2);
     for (std::size_t player = 0; player < PLAYER_COUNT; ++player) {
@@ -190,10 +201,65 @@ ShipSelectMenu::update(float elapsedMs)
         setLabel(computerLabel, COMPUTER_TEXT, 0.0f, static_cast<float>(getScreenHeight() / 2 + COMPUTER_OFFSET_Y_PX));
         centreLabelOn(computerLabel, getScreenWidth() / 2 + at.nameOffsetX);
         textEntry(computerLabel).visible = pilots[player].computer;
+        const int whoLabel = WHO_LABELS[player];
+        const bool mine = lobby != nullptr && lobby->getLocalSeat() == static_cast<int>(player);
+        setLabel(whoLabel, mine ? YOU_TEXT : OTHER_TEXT, 0.0f, static_cast<float>(getScreenHeight() / 2 + WHO_OFFSET_Y_PX));
+        centreLabelOn(whoLabel, getScreenWidth() / 2 + at.nameOffsetX);
+        textEntry(whoLabel).visible = lobby != nullptr;
     }
-    if (pilots[PLAYER_1].ready && pilots[PLAYER_2].ready) {
+    if (lobby == nullptr && pilots[PLAYER_1].ready && pilots[PLAYER_2].ready) {
         setState(SCREEN_LEVEL_SELECT);
     }
+}
+
+void
+ShipSelectMenu::setLobby(Lobby* online)
+{
+    lobby = online;
+    if (lobby != nullptr) {
+        followLobby();
+    }
+}
+
+void
+ShipSelectMenu::followLobby()
+{
+    for (std::size_t player = 0; player < PLAYER_COUNT; ++player) {
+        const LobbySeat& seat = lobby->getSeat(static_cast<int>(player));
+        pilots[player].choice = seat.ship;
+        pilots[player].computer = seat.computer;
+        if (pilots[player].ready != seat.ready) {
+            setReady(player, seat.ready);
+        }
+    }
+    const int code = online_screens::screenOf(lobby->getPhase());
+    if (code != SCREEN_SHIP_SELECT && getState() == SCREEN_SHIP_SELECT) {
+        setState(code);
+    }
+}
+
+void
+ShipSelectMenu::readOnlineKeys()
+{
+    if (!pollKeys()) {
+        return;
+    }
+    const Input& keys = getInput();
+    if (isBackPressed()) {
+        // Leaving the ships leaves the duel: the other player is told.
+        lobby->leave();
+        setState(SCREEN_MAIN_MENU);
+        return;
+    }
+    const std::size_t mine = static_cast<std::size_t>(lobby->getLocalSeat());
+    if (isConfirmPressed()) {
+        lobby->setReady(!lobby->getLocal().ready);
+    }
+    if (keys.isP1Primary()) {
+        lobby->setComputer(!lobby->getLocal().computer);
+    }
+    move(mine, keys.isP1Up(), keys.isP1Down(), keys.isP1Left(), keys.isP1Right());
+    lobby->pointShip(pilots[mine].choice);
 }
 
 void

@@ -10,9 +10,12 @@
 #include "menus/BaseMenu.h"
 #include "content/ShipTable.h"
 
+class Lobby;
+
 // Player 1 (arrow keys, Return or Comma to confirm) has the right half of the screen,
 // player 2 (Y, G, H, J, X to confirm) the left half. Once both have confirmed the
-// screen asks for the level selection.
+// screen asks for the level selection. Online, each machine's person steers only
+// their own seat, with player 1's keys, and sees the other seat as its lobby tells.
 class ShipSelectMenu final : public BaseMenu {
 private:
     // A pilot's cell and readiness; pilot PLAYER_1 is player 1, PLAYER_2 player 2.
@@ -30,6 +33,9 @@ private:
     static constexpr std::size_t BAR_SPRITES = 6;
 
 public:
+    // The cells the two cursors start on, player 1's then player 2's.
+    static constexpr std::array<int, PLAYER_COUNT> START_CELLS{2, 0};
+
     ShipSelectMenu();
     ~ShipSelectMenu() = default;
 
@@ -38,6 +44,9 @@ public:
 
     // Returns both pilots to choosing; their cells stay. Called on every entry.
     void reset();
+    // Called on every entry: the lobby of an online duel, or null to choose at one
+    // keyboard. Online, the seats are taken from the lobby.
+    void setLobby(Lobby* online);
     int getPlayer1Ship() const { return pilots[PLAYER_1].choice; }
     int getPlayer2Ship() const { return pilots[PLAYER_2].choice; }
     bool isPlayer1Ready() const { return pilots[PLAYER_1].ready; }
@@ -49,6 +58,9 @@ public:
 
 private:
     void readKeys();
+    void readOnlineKeys();
+    // Takes both seats as the lobby has them and follows its phase to other screens.
+    void followLobby();
     void toggleReady(std::size_t player);
     void setReady(std::size_t player, bool ready);
     void toggleComputer(std::size_t player);
@@ -76,4 +88,5 @@ private:
     std::array<Pilot, PLAYER_COUNT> pilots;
     std::int32_t shipCount = content::SHIP_COUNT;
     std::array<Sprite, content::SHIP_COUNT> icons;
+    Lobby* lobby = nullptr;
 };

@@ -6,8 +6,11 @@
 
 #include "content/SectorTable.h"
 #include "content/frames/StagingMenuFrames.h"
+#include "base/Random.h"
 #include "content/ShipTable.h"
+#include "menus/OnlineScreens.h"
 #include "menus/ScreenState.h"
+#include "net/Lobby.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ constexpr int APPROACHING_OFFSET_Y_PX = 210;
 constexpr int LEVEL_NAME_OFFSET_Y_PX = 240;
 constexpr int PROMPT_OFFSET_Y_PX = 280;
 constexpr int PLAYER_2 = 2;
+constexpr const char* PROMPT_TEXT = "Press Enter to continue...";
+constexpr const char* WAITING_TEXT = "Waiting for the other player to start the fight";
 
 } // namespace
 
@@ -82,7 +87,7 @@ StagingMenu::load(SDL_Surface* mainScreen)
         {RIGHT_NAME_LABEL, "Right Pilot", MEDIUM_FONT, halfW + RIGHT_NAME_OFFSET_X_PX, halfH + NAME_OFFSET_Y_PX},
         {APPROACHING_LABEL, "Approaching", MEDIUM_FONT, halfW, halfH + APPROACHING_OFFSET_Y_PX},
         {LEVEL_NAME_LABEL, "Level Name", MEDIUM_FONT, halfW, halfH + LEVEL_NAME_OFFSET_Y_PX},
-        {PROMPT_LABEL, "Press Enter to continue...", SMALL_FONT, halfW, halfH + PROMPT_OFFSET_Y_PX},
+        {PROMPT_LABEL, PROMPT_TEXT, SMALL_FONT, halfW, halfH + PROMPT_OFFSET_Y_PX},
     };
     for (const auto& label : labels) {
         setLabel(label.entry, label.text, 0.0f, static_cast<float>(label.top), label.font);
@@ -91,8 +96,32 @@ StagingMenu::load(SDL_Surface* mainScreen)
 }
 
 void
+StagingMenu::setLobby(Lobby* online)
+{
+    lobby = online;
+    textEntry(PROMPT_LABEL).text = lobby != nullptr && !lobby->isHosting() ? WAITING_TEXT : PROMPT_TEXT;
+    centreLabelOnScreen(PROMPT_LABEL);
+}
+
+void
 StagingMenu::update(float)
 {
+    if (lobby != nullptr) {
+        if (pollKeys()) {
+            // Either player going back takes both back: the host to the sector, the
+            // joiner (who has no sector to go back to) to the ships.
+            if (isBackPressed()) {
+                lobby->isHosting() ? lobby->backToSector() : lobby->backToShips();
+            } else if (isConfirmPressed()) {
+                lobby->startFight(static_cast<std::uint32_t>(randomInt()));
+            }
+        }
+        const int code = online_screens::screenOf(lobby->getPhase());
+        if (code != SCREEN_STAGING && getState() == SCREEN_STAGING) {
+            setState(code);
+        }
+        return;
+    }
     if (!pollKeys()) {
         return;
     }

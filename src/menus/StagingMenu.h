@@ -5,8 +5,10 @@
 #include "graphics/SpriteBase.h"
 #include "menus/BaseMenu.h"
 
+class Lobby;
+
 // The screen reads no other screen: the entry loop hands it the choices each time
-// it is entered.
+// it is entered. Online, the host starts the fight; the joiner waits for it.
 class StagingMenu final : public BaseMenu {
 public:
     StagingMenu();
@@ -18,6 +20,8 @@ public:
     // Player 2 is shown on the left; any other player number on the right.
     void setShip(int ship, int player);
     void setLevel(int level);
+    // Called on every entry: the lobby of an online duel, or null at one keyboard.
+    void setLobby(Lobby* online);
 
 private:
     SpriteBase frames;
@@ -25,4 +29,5 @@ private:
     Sprite leftShip;
     Sprite rightShip;
     Sprite sectorPicture;
+    Lobby* lobby = nullptr;
 };

@@ -5,6 +5,8 @@ set(SOURCES
   src/menus/LevelSelectMenu.cpp
   src/menus/MainMenu.cpp
   src/menus/MenuSet.cpp
+  src/menus/OnlineMenu.cpp
+  src/menus/OnlineScreens.cpp
   src/menus/OptionsMenu.cpp
   src/menus/PageMenu.cpp
   src/menus/ShipSelectMenu.cpp

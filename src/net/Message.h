@@ -13,7 +13,7 @@
 namespace protocol {
 
 // Raised whenever a message's layout or meaning changes; the hello's layout never does.
-constexpr std::uint16_t VERSION = 1;
+constexpr std::uint16_t VERSION = 2;
 // No message is longer; a longer packet is refused unread.
 constexpr std::size_t MAX_PACKET_BYTES = 512;
 // The most frames of one seat's controls a packet carries.
@@ -42,9 +42,13 @@ enum class MessageType : std::uint8_t {
     DIGESTS,
     LEAVE,
     KEEP_ALIVE,
+    // The host's carousel rests on a sector; it has not chosen yet.
+    SECTOR_POINTED,
+    // The size of the sender's window, which the fight's play area takes.
+    PLAY_AREA,
 };
 constexpr std::uint8_t FIRST_TYPE = static_cast<std::uint8_t>(MessageType::HELLO);
-constexpr std::uint8_t LAST_TYPE = static_cast<std::uint8_t>(MessageType::KEEP_ALIVE);
+constexpr std::uint8_t LAST_TYPE = static_cast<std::uint8_t>(MessageType::PLAY_AREA);
 
 // What a machine says first: the other compares it with its own.
 struct Hello {
@@ -109,8 +113,11 @@ struct Message {
     std::uint8_t ship = 0;
     // COMPUTER_SEAT: the sender's seat is now flown by the computer.
     bool computerSeat = false;
-    // SECTOR_CHOSEN: a sector index.
+    // SECTOR_CHOSEN and SECTOR_POINTED: a sector index.
     std::uint8_t sector = 0;
+    // PLAY_AREA: the sender's window.
+    std::uint16_t areaWidth = 0;
+    std::uint16_t areaHeight = 0;
     StartFight start;
     InputBatch input;
     DigestBatch digests;

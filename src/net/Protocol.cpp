@@ -59,7 +59,10 @@ hasValidFields(const Message& message)
     case MessageType::SHIP_CONFIRMED:
         return content::isShipIndex(message.ship);
     case MessageType::SECTOR_CHOSEN:
+    case MessageType::SECTOR_POINTED:
         return content::isSectorIndex(message.sector);
+    case MessageType::PLAY_AREA:
+        return isAreaSide(message.areaWidth) && isAreaSide(message.areaHeight);
     case MessageType::START_FIGHT: {
         const StartFight& start = message.start;
         return content::isShipIndex(start.ships[players::SLOT_ONE]) && content::isShipIndex(start.ships[players::SLOT_TWO])
@@ -132,7 +135,12 @@ readBody(WireReader& in, Message& out)
         return isFlag(on);
     }
     case MessageType::SECTOR_CHOSEN:
+    case MessageType::SECTOR_POINTED:
         out.sector = in.u8();
+        return true;
+    case MessageType::PLAY_AREA:
+        out.areaWidth = in.u16();
+        out.areaHeight = in.u16();
         return true;
     case MessageType::START_FIGHT:
         out.start.seed = in.u32();
@@ -193,7 +201,12 @@ writeBody(WireWriter& out, const Message& message)
         out.u8(message.computerSeat ? 1 : 0);
         break;
     case MessageType::SECTOR_CHOSEN:
+    case MessageType::SECTOR_POINTED:
         out.u8(message.sector);
+        break;
+    case MessageType::PLAY_AREA:
+        out.u16(message.areaWidth);
+        out.u16(message.areaHeight);
         break;
     case MessageType::START_FIGHT:
         out.u32(message.start.seed);

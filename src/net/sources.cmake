@@ -2,6 +2,8 @@ set(SOURCES
   src/net/EnetLink.cpp
   src/net/FightTarget.cpp
   src/net/Handshake.cpp
+  src/net/LocalAddresses.cpp
+  src/net/Lobby.cpp
   src/net/MatchTarget.cpp
   src/net/NetAddress.cpp
   src/net/PortOpener.cpp

@@ -14,6 +14,7 @@
 #include "menus/LevelSelectMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuSet.h"
+#include "menus/OnlineMenu.h"
 #include "menus/MenuTestKit.h"
 #include "menus/OptionsMenu.h"
 #include "menus/ScreenState.h"
@@ -70,6 +71,8 @@ protected:
             return &menus->getLevelSelectMenu();
         case SCREEN_SPLASH:
             return &menus->getSplashMenu();
+        case SCREEN_ONLINE:
+            return &menus->getOnlineMenu();
         case SCREEN_STAGING:
             return &menus->getStagingMenu();
         default:
@@ -111,7 +114,7 @@ TEST_F(GameTest, EachScreenCodeMakesItsScreenCurrentWithThatCode)
 {
     game->enterMenus(*menus);
     ASSERT_EQ(game->getCurrent(), &menus->getSplashMenu());
-    for (int code : {0, 1, 2, 3, 6, 7, 8, 9}) {
+    for (int code : {0, 1, 2, 3, 6, 7, 8, 10, 9}) {
         SCOPED_TRACE(code);
         screenFor(code)->setState(-1);
         game->switchScreen(*menus, code);
@@ -119,7 +122,7 @@ TEST_F(GameTest, EachScreenCodeMakesItsScreenCurrentWithThatCode)
         EXPECT_EQ(game->getCurrent()->getState(), code);
     }
     // Quit, start the match and unknown codes keep the current screen.
-    for (int code : {4, 5, 10, -1}) {
+    for (int code : {4, 5, 11, -1}) {
         SCOPED_TRACE(code);
         game->switchScreen(*menus, code);
         EXPECT_EQ(game->getCurrent(), &menus->getStagingMenu());

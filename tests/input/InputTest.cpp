@@ -355,3 +355,40 @@ TEST_F(InputTest, ThirdJoystickAndExtraAxesChangeNothing)
 }
 
 } // namespace
+
+namespace {
+
+void
+pushTyped(SDLKey key, Uint16 unicode, SDLMod mod = KMOD_NONE)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.unicode = unicode;
+    event.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+TEST_F(InputTest, EveryPressTypesItsCharacterInOrderWithOrWithoutThePlatformsText)
+{
+    // Text as the platform works it out, then keys that come without it.
+    pushTyped(SDLK_1, '1');
+    pushTyped(SDLK_a, 'a');
+    pushTyped(SDLK_KP9, 0);
+    pushTyped(SDLK_PERIOD, 0);
+    pushTyped(SDLK_SEMICOLON, 0, KMOD_LSHIFT);
+    pushTyped(SDLK_BACKSPACE, 0);
+    pushTyped(SDLK_1, 0);
+    pushTyped(SDLK_UP, 0);
+    pushTyped(SDLK_RETURN, '\r');
+    pushTyped(SDLK_ESCAPE, 0);
+    input.poll();
+    EXPECT_EQ(std::string(input.getTyped()),
+              std::string("1a9.:") + Input::BACKSPACE + "1" + Input::RETURN + Input::ESCAPE);
+    // The next poll starts again, whether or not the keys were let go.
+    input.poll();
+    EXPECT_TRUE(input.getTyped().empty());
+}
+
+} // namespace

@@ -56,8 +56,8 @@ TEST(Handshake, BothMachinesSayWhatDiffersOfTheOther)
          "The other player runs version 2.1.0, this is version 2.2.0"},
         {{protocol::VERSION, "2.1.0", 0x1u}, "The other player's game data differs from this one's",
          "The other player's game data differs from this one's"},
-        {{protocol::VERSION + 1, "3.0.0", 0x1u}, "The other player's game speaks network version 2, this one speaks 1",
-         "The other player's game speaks network version 1, this one speaks 2"},
+        {{protocol::VERSION + 1, "3.0.0", 0x1u}, "The other player's game speaks network version 3, this one speaks 2",
+         "The other player's game speaks network version 2, this one speaks 3"},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.joiner.gameVersion);

@@ -77,6 +77,8 @@ simple(MessageType type)
     message.sector = 5;
     message.computerSeat = true;
     message.frame = 4321;
+    message.areaWidth = 1440;
+    message.areaHeight = 900;
     return message;
 }
 
@@ -101,7 +103,10 @@ same(const Message& a, const Message& b)
     case MessageType::COMPUTER_SEAT:
         return a.computerSeat == b.computerSeat;
     case MessageType::SECTOR_CHOSEN:
+    case MessageType::SECTOR_POINTED:
         return a.sector == b.sector;
+    case MessageType::PLAY_AREA:
+        return a.areaWidth == b.areaWidth && a.areaHeight == b.areaHeight;
     case MessageType::START_FIGHT:
         return a.start.seed == b.start.seed && a.start.ships == b.start.ships && a.start.sector == b.start.sector
                && a.start.areaWidth == b.start.areaWidth && a.start.areaHeight == b.start.areaHeight
@@ -135,7 +140,8 @@ TEST(Protocol, EveryMessageReadsBackAsWritten)
         hello(MessageType::HELLO), hello(MessageType::HELLO_REPLY), simple(MessageType::SHIP_CURSOR),
         simple(MessageType::SHIP_CONFIRMED), simple(MessageType::COMPUTER_SEAT), simple(MessageType::SECTOR_CHOSEN),
         start(), input(0), input(protocol::MAX_INPUT_FRAMES), digests(1), digests(protocol::MAX_DIGESTS),
-        simple(MessageType::LEAVE), simple(MessageType::KEEP_ALIVE),
+        simple(MessageType::LEAVE), simple(MessageType::KEEP_ALIVE), simple(MessageType::SECTOR_POINTED),
+        simple(MessageType::PLAY_AREA),
     };
     for (const Message& message : messages) {
         SCOPED_TRACE(static_cast<int>(message.type));
@@ -238,6 +244,11 @@ TEST(Protocol, BrokenPacketsAreRefusedForWhatIsWrong)
         {"digests counting none", with(cut(digestBytes, 16), 5, 0), ReadError::BAD_FIELD},
         {"digests counting too many", with(digestBytes, 5, protocol::MAX_DIGESTS + 1), ReadError::BAD_FIELD},
         {"digests cut", cut(digestBytes, 3), ReadError::TRUNCATED},
+        {"pointed sector out of range", {static_cast<std::uint8_t>(MessageType::SECTOR_POINTED), 6},
+         ReadError::BAD_FIELD},
+        {"play area too wide", {static_cast<std::uint8_t>(MessageType::PLAY_AREA), 0x01, 0x40, 0x00, 0x03},
+         ReadError::BAD_FIELD},
+        {"play area cut", {static_cast<std::uint8_t>(MessageType::PLAY_AREA), 0x00, 0x04}, ReadError::TRUNCATED},
         {"keep-alive with a body", {static_cast<std::uint8_t>(MessageType::KEEP_ALIVE), 0}, ReadError::TRAILING_BYTES},
     };
     for (const Breakage& one : cases) {
@@ -275,7 +286,7 @@ TEST(Protocol, ARefusalNamesWhatDiffers)
         {{protocol::VERSION, "1.4.2", 77}, ""},
         {{protocol::VERSION, "1.5.0", 77}, "The other player runs version 1.5.0, this is version 1.4.2"},
         {{protocol::VERSION, "1.4.2", 78}, "The other player's game data differs from this one's"},
-        {{protocol::VERSION + 1, "2.0.0", 78}, "The other player's game speaks network version 2, this one speaks 1"},
+        {{protocol::VERSION + 1, "2.0.0", 78}, "The other player's game speaks network version 3, this one speaks 2"},
     };
     for (const Case& one : cases) {
         EXPECT_EQ(protocol::refusal(mine, one.theirs), one.expected);

@@ -3,6 +3,7 @@ set(SOURCES
   tests/net/FightDuel.cpp
   tests/net/FightSessionTest.cpp
   tests/net/HandshakeTest.cpp
+  tests/net/LobbyTest.cpp
   tests/net/NetAddressTest.cpp
   tests/net/NetFiguresTest.cpp
   tests/net/NetFightFiguresTest.cpp
