@@ -35,6 +35,12 @@ FightDuel::FightDuel(const duelkit::FightChoice& choice, std::uint32_t networkSe
 void
 FightDuel::tick()
 {
+    tick(Commands{});
+}
+
+void
+FightDuel::tick(const Commands& commands)
+{
     nowMs += TICK_MS;
     for (int side = 0; side < 2; ++side) {
         FightMachine& one = machine(side);
@@ -43,7 +49,8 @@ FightDuel::tick()
         // person watching this screen would.
         const PilotControls local =
             own.takesControls() ? one.staged.pilot(one.seat).controls(FrameClock::PACED_FRAME_MS) : PilotControls();
-        one.session.tick(nowMs, local, false, false);
+        const auto s = static_cast<std::size_t>(side);
+        one.session.tick(nowMs, local, commands.pausePressed[s], commands.leave[s]);
         std::uint64_t digest = 0;
         FightInput input;
         while (one.session.confirmedDigest(static_cast<int>(one.digests.size()), digest)

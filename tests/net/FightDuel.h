@@ -36,8 +36,16 @@ public:
     FightMachine& machine(int side) { return *machines[static_cast<std::size_t>(side)]; }
     Fight& fight(int side) { return machine(side).staged.getFight(); }
 
+    // What each machine's person does on a tick besides flying: P, and leaving.
+    struct Commands {
+        std::array<bool, 2> pausePressed{};
+        std::array<bool, 2> leave{};
+    };
+
     // One 60th of a second on both machines.
     void tick();
+    void tick(const Commands& commands);
+    SimNetwork& getNetwork() { return network; }
     // Ticks until both fights are decided and both machines have confirmed the later
     // of the two frames it was decided on, or ticks run out; false then.
     bool runToTheEnd(int maxTicks);

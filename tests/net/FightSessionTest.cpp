@@ -50,4 +50,84 @@ TEST_P(FightSessionSet, BothMachinesConfirmTheSameFramesAndTheSameResult)
 INSTANTIATE_TEST_SUITE_P(EveryShipInBothSeatsAndEverySector, FightSessionSet,
                          testing::Range(0, int{content::SHIP_COUNT}));
 
+// A second of play on the rough line.
+constexpr int SECOND = 60;
+
+TEST(FightSession, EitherPlayersPPausesTheRealFightOnBothMachinesAndEitherResumesIt)
+{
+    FightDuel duel(choiceOf(3), NETWORK_SEED, ROUGH_LINE);
+    for (int i = 0; i < 3 * SECOND; ++i) {
+        duel.tick();
+    }
+    FightDuel::Commands joinerPauses;
+    joinerPauses.pausePressed[1] = true;
+    duel.tick(joinerPauses);
+    for (int i = 0; i < SECOND; ++i) {
+        duel.tick();
+    }
+    ASSERT_TRUE(duel.machine(0).session.isPaused());
+    ASSERT_TRUE(duel.machine(1).session.isPaused());
+    // Nothing moves while paused, on either machine.
+    const std::uint64_t hostBefore = duel.fight(0).digest();
+    const std::uint64_t joinerBefore = duel.fight(1).digest();
+    for (int i = 0; i < SECOND; ++i) {
+        duel.tick();
+    }
+    EXPECT_EQ(duel.fight(0).digest(), hostBefore);
+    EXPECT_EQ(duel.fight(1).digest(), joinerBefore);
+
+    FightDuel::Commands hostResumes;
+    hostResumes.pausePressed[0] = true;
+    duel.tick(hostResumes);
+    for (int i = 0; i < SECOND; ++i) {
+        duel.tick();
+    }
+    EXPECT_FALSE(duel.machine(0).session.isPaused());
+    EXPECT_FALSE(duel.machine(1).session.isPaused());
+    EXPECT_NE(duel.fight(0).digest(), hostBefore);
+    std::size_t frames = 0;
+    int parted = -1;
+    EXPECT_TRUE(duel.digestsAgree(frames, parted)) << "the machines part on frame " << parted;
+}
+
+TEST(FightSession, ALeaveOrASilenceEndsTheRealFightOnBothMachinesWithWhatHappened)
+{
+    {
+        FightDuel duel(choiceOf(5), NETWORK_SEED, ROUGH_LINE);
+        for (int i = 0; i < 2 * SECOND; ++i) {
+            duel.tick();
+        }
+        FightDuel::Commands hostLeaves;
+        hostLeaves.leave[0] = true;
+        duel.tick(hostLeaves);
+        for (int i = 0; i < SECOND; ++i) {
+            duel.tick();
+        }
+        EXPECT_EQ(duel.machine(0).session.getEnd(), SessionEnd::LEFT);
+        EXPECT_EQ(duel.machine(1).session.getEnd(), SessionEnd::PEER_LEFT);
+        EXPECT_STREQ(duel.machine(1).session.message(), "The other player left");
+    }
+    {
+        FightDuel duel(choiceOf(8), NETWORK_SEED, ROUGH_LINE);
+        for (int i = 0; i < 2 * SECOND; ++i) {
+            duel.tick();
+        }
+        duel.getNetwork().setCut(true);
+        for (int i = 0; i < 2 * SECOND; ++i) {
+            duel.tick();
+        }
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(duel.machine(side).session.getState(), SessionState::WAITING_FOR_PEER);
+            EXPECT_STREQ(duel.machine(side).session.message(), "Waiting for the other player");
+        }
+        for (int i = 0; i < 9 * SECOND; ++i) {
+            duel.tick();
+        }
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(duel.machine(side).session.getEnd(), SessionEnd::CONNECTION_LOST);
+            EXPECT_STREQ(duel.machine(side).session.message(), "Connection lost");
+        }
+    }
+}
+
 } // namespace
