@@ -59,11 +59,10 @@ Lobby::startMeeting(bool asHost)
     ending.clear();
     // This player's wish to leave the seat to the computer outlasts the link; the
     // other seat and every readiness start afresh.
-    const bool computer = getLocal().computer;
     for (int slot = 0; slot < players::COUNT; ++slot) {
         seats[static_cast<std::size_t>(slot)] = LobbySeat{firstShips[static_cast<std::size_t>(slot)], false, false};
     }
-    seats[static_cast<std::size_t>(getLocalSeat())].computer = computer;
+    seats[static_cast<std::size_t>(getLocalSeat())].computer = computerWanted;
     start = protocol::StartFight();
     areaSent = false;
     clockStarted = false;
@@ -312,6 +311,7 @@ Lobby::setComputer(bool computer)
         return;
     }
     local.computer = computer;
+    computerWanted = computer;
     if (phase == LobbyPhase::SHIPS) {
         outbox.computerSeat = computer;
         send(protocol::MessageType::COMPUTER_SEAT);

@@ -132,6 +132,8 @@ private:
     Link* link = nullptr;
     std::unique_ptr<Handshake> handshake;
     bool hosting = false;
+    // This machine's seat goes to the computer, whichever seat it is.
+    bool computerWanted = false;
     int inputDelay;
     LobbyPhase phase = LobbyPhase::IDLE;
     bool areaSent = false;

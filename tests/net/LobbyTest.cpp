@@ -155,6 +155,13 @@ TEST(Lobby, AComputerSeatConfirmsItselfOnceTheOtherSeatHas)
     TwoLobbies lobbies;
     lobbies.join.setComputer(true);
     lobbies.run();
+    // Asked for before the link, the host's own seat is the computer's once it hosts.
+    SimNetwork other(3, {});
+    Lobby early(HELLO, 800, 600, FIRST_SHIPS);
+    early.setComputer(true);
+    early.beginOn(other.end(0), true);
+    EXPECT_TRUE(early.getLocal().computer);
+    EXPECT_EQ(early.getLocalSeat(), HOST);
     EXPECT_TRUE(lobbies.host.getSeat(JOINER).computer);
     EXPECT_FALSE(lobbies.join.getLocal().ready);
     lobbies.host.setReady(true);
