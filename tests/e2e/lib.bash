@@ -633,3 +633,262 @@ e2e_logged_problems() {
   [ -f "$1" ] || return 0
   grep -v ' - Failed to play sound: ' "$1" || true
 }
+
+# ---- Two games at once: helpers of the online_*.sh scripts ----
+#
+# Each game (a side, named as the script likes: host, join) runs in its own scratch
+# copy under ARTIFACTS/SIDE and its own private X server. e2e_use_side points the
+# helpers above (the presses, their screenshots and record, e2e_poll) at one side.
+
+declare -gA E2E_SIDE_DIR=() E2E_SIDE_SCRATCH=() E2E_SIDE_DISPLAY=() E2E_SIDE_XVFB=() E2E_SIDE_XVFB_LOG=()
+declare -gA E2E_SIDE_PID=() E2E_SIDE_WINDOW=()
+E2E_SIDES=()
+
+# e2e_prepare_side SIDE RUN_DIR ARTIFACTS WIDTH HEIGHT: a scratch copy of RUN_DIR in
+# ARTIFACTS/SIDE whose settings give a window of WIDTH x HEIGHT without music or sound,
+# and a private X server for it. Every side's game and server are stopped when the
+# script ends, the games first.
+e2e_prepare_side() {
+  local side="$1" run_dir="$2" dir="$3/$1" width="$4" height="$5"
+  rm -rf "$dir"
+  mkdir -p "$dir/presses"
+  : > "$dir/presses/presses.txt"
+  E2E_SIDE_DIR[$side]="$dir"
+  E2E_SIDE_SCRATCH[$side]="$(e2e_scratch_copy "$run_dir" "$dir")"
+  printf 'Fullscreen: 0\nResX: %s\nResY: %s\nMusic: 0\nSound: 0\nRendering: S\n' "$width" "$height" \
+    > "${E2E_SIDE_SCRATCH[$side]}/Voidarc.ini"
+  rm -f "${E2E_SIDE_SCRATCH[$side]}/Error.log"
+  e2e_start_xvfb 1280x1024x24
+  E2E_SIDE_DISPLAY[$side]="$DISPLAY"
+  E2E_SIDE_XVFB[$side]="$E2E_XVFB_PID"
+  E2E_SIDE_XVFB_LOG[$side]="$E2E_XVFB_LOG"
+  E2E_XVFB_PID=""
+  E2E_XVFB_LOG=""
+  E2E_SIDES+=("$side")
+  trap e2e_cleanup_sides EXIT
+}
+
+# Points DISPLAY, the game's window and process and the press record at SIDE.
+e2e_use_side() {
+  local side="$1"
+  export DISPLAY="${E2E_SIDE_DISPLAY[$side]}"
+  E2E_WINDOW="${E2E_SIDE_WINDOW[$side]:-}"
+  E2E_GAME_PID="${E2E_SIDE_PID[$side]:-}"
+  E2E_PRESS_DIR="${E2E_SIDE_DIR[$side]}/presses"
+  E2E_PRESS_LOG="$E2E_PRESS_DIR/presses.txt"
+}
+
+# e2e_start_side SIDE ARGS...: starts SIDE's game with the command-line ARGS (as
+# e2e_start_game does, starting it again if it found no display), what it prints in
+# ARTIFACTS/SIDE/game.out, waits for its window and gives it the keyboard focus. The
+# side is then the one the helpers act on.
+e2e_start_side() {
+  local side="$1"
+  shift
+  local scratch="${E2E_SIDE_SCRATCH[$side]}" launcher
+  e2e_use_side "$side"
+  # e2e_start_game runs a program without arguments: a launcher in the scratch copy
+  # gives them, and keeps what the game says (a restarted game's too).
+  launcher="$scratch/voidarc-$side"
+  {
+    echo '#!/bin/sh'
+    printf 'exec ./voidarc'
+    printf ' %q' "$@"
+    printf ' >>%q 2>&1\n' "${E2E_SIDE_DIR[$side]}/game.out"
+  } > "$launcher"
+  chmod +x "$launcher"
+  E2E_GAME_PROGRAM="./voidarc-$side" e2e_start_game "$scratch"
+  E2E_SIDE_PID[$side]="$E2E_GAME_PID"
+  E2E_SIDE_WINDOW[$side]="$(e2e_wait_window)"
+  e2e_use_side "$side"
+  e2e_focus "$E2E_WINDOW"
+}
+
+# True while every side's game runs.
+e2e_sides_running() {
+  local side
+  for side in "${E2E_SIDES[@]}"; do
+    kill -0 "${E2E_SIDE_PID[$side]:-0}" 2>/dev/null || return 1
+  done
+}
+
+# A check of the window of the side in use as it is now: a fresh screenshot (E2E_SHOT)
+# for which CHECK SHOT ARGS... holds. With e2e_poll it waits for what the screen shows.
+e2e_shows() {
+  local check="$1"
+  shift
+  e2e_press_files
+  timeout 20 import -window "$E2E_WINDOW" "$E2E_SHOT" 2>/dev/null || return 1
+  "$check" "$E2E_SHOT" "$@"
+}
+
+# A check: CHECK SHOT ARGS... does not hold (the screen it looks for has gone).
+e2e_no_longer() {
+  local shot="$1" check="$2"
+  shift 2
+  ! "$check" "$shot" "$@"
+}
+
+# e2e_wait_side SIDE SECONDS FILE CHECK ARGS...: waits up to SECONDS for SIDE's window
+# to show what CHECK ARGS... looks for (as e2e_shows), saving the screenshot that
+# does as FILE (PNG); fails the test with WHAT it waited for when it never shows, or
+# when either game stops.
+e2e_wait_side() {
+  local side="$1" seconds="$2" file="$3"
+  shift 3
+  e2e_use_side "$side"
+  local deadline=$((SECONDS + seconds))
+  until e2e_shows "$@"; do
+    e2e_sides_running || e2e_fail "a game stopped while the $side waited for: $* ($(e2e_sides_said))"
+    [ "$SECONDS" -lt "$deadline" ] \
+      || e2e_fail "the $side's screen did not show $* within ${seconds}s (last screenshot $E2E_SHOT)"
+    sleep 0.25
+  done
+  convert "$E2E_SHOT" "$file"
+}
+
+# What every side's game printed, for failure messages.
+e2e_sides_said() {
+  local side
+  for side in "${E2E_SIDES[@]}"; do
+    echo "$side said: $(cat "${E2E_SIDE_DIR[$side]}/game.out" 2>/dev/null)"
+  done
+}
+
+# Ends every side's game (the close request of SIGTERM, then SIGKILL after a few
+# seconds), leaving the X servers.
+e2e_end_side_games() {
+  local side
+  for side in "${E2E_SIDES[@]}"; do
+    E2E_GAME_PID="${E2E_SIDE_PID[$side]:-}"
+    E2E_XVFB_PID=""
+    E2E_XVFB_LOG=""
+    e2e_cleanup_patiently
+    E2E_SIDE_PID[$side]=""
+  done
+}
+
+# Ends every side's game, then every side's X server.
+e2e_cleanup_sides() {
+  local side
+  e2e_end_side_games
+  for side in "${E2E_SIDES[@]}"; do
+    E2E_XVFB_PID="${E2E_SIDE_XVFB[$side]:-}"
+    E2E_XVFB_LOG="${E2E_SIDE_XVFB_LOG[$side]:-}"
+    e2e_cleanup_patiently
+    E2E_SIDE_XVFB[$side]=""
+  done
+}
+
+# Prints "LEFT RIGHT" of the white text in the row of a label (15 pixels from TOP, or
+# HEIGHT) within HALF pixels either side of CENTRE, cut to a window WIDTH wide, or "none".
+e2e_label_span() {
+  local shot="$1" centre="$2" top="$3" half="$4" width="$5" height="${6:-15}"
+  local left=$((centre - half)) right=$((centre + half)) span
+  [ "$left" -ge 0 ] || left=0
+  [ "$right" -le "$width" ] || right="$width"
+  span="$(e2e_colour_span "$shot" "$left" "$top" $((right - left)) "$height" '#FFFFFF')"
+  [ "$span" != "none" ] || { echo none; return; }
+  read -r left right _ _ <<<"$span"
+  echo "$left $right"
+}
+
+# Prints the width of the white text in the row of a label (TOP, HEIGHT) of a screen
+# WIDTH wide, within HALF pixels either side of X (the whole row unless given), when it
+# is centred on X (within 3 pixels), else 0.
+e2e_centred_text_width() {
+  local shot="$1" x="$2" top="$3" height="$4" width="$5" half="${6:-$5}" span left right
+  span="$(e2e_label_span "$shot" "$x" "$top" "$half" "$width" "$height")"
+  [ "$span" != "none" ] || { echo 0; return; }
+  read -r left right <<<"$span"
+  if [ $((left + right - 2 * x)) -ge -6 ] && [ $((left + right - 2 * x)) -le 6 ]; then
+    echo $((right - left + 1))
+  else
+    echo 0
+  fi
+}
+
+# Where the selection screens put each seat's names: centred this far from the middle
+# (seat 1, player 1, on the right half; seat 2 on the left), the ship's name at
+# h/2 + 15, "Computer" under it and who flies the seat under that.
+E2E_SEAT_CENTRE_OFFSETS=(0 340 -345)
+E2E_NAME_TOP_OFFSET=15
+E2E_WHO_TOP_OFFSET=45
+E2E_SEAT_HALF_PX=110
+
+# A check: SHOT (WIDTH x HEIGHT) shows the ship selection of an online duel on the
+# machine that flies SEAT (1 or 2): both ships named, "You" under this seat's ship and
+# the wider "The other player" under the other's.
+e2e_online_ships_shown() {
+  local shot="$1" width="$2" height="$3" seat="$4"
+  local other=$((3 - seat)) mine_at other_at name_top=$((height / 2 + E2E_NAME_TOP_OFFSET))
+  local who_top=$((height / 2 + E2E_WHO_TOP_OFFSET)) mine_span other_span
+  mine_at=$((width / 2 + E2E_SEAT_CENTRE_OFFSETS[seat]))
+  other_at=$((width / 2 + E2E_SEAT_CENTRE_OFFSETS[other]))
+  [ "$(e2e_label_span "$shot" "$mine_at" "$name_top" "$E2E_SEAT_HALF_PX" "$width")" != "none" ] || return 1
+  [ "$(e2e_label_span "$shot" "$other_at" "$name_top" "$E2E_SEAT_HALF_PX" "$width")" != "none" ] || return 1
+  mine_span="$(e2e_label_span "$shot" "$mine_at" "$who_top" "$E2E_SEAT_HALF_PX" "$width")"
+  other_span="$(e2e_label_span "$shot" "$other_at" "$who_top" "$E2E_SEAT_HALF_PX" "$width")"
+  [ "$mine_span" != "none" ] && [ "$other_span" != "none" ] || return 1
+  local mine_left mine_right other_left other_right
+  read -r mine_left mine_right <<<"$mine_span"
+  read -r other_left other_right <<<"$other_span"
+  [ $((2 * (mine_right - mine_left))) -lt $((other_right - other_left)) ]
+}
+
+# A check: SHOT (WIDTH x HEIGHT) shows the level selection: the hazard's name centred
+# on player 1's half at the names' height, and nothing under the names where the ship
+# selection says who flies each seat.
+e2e_sectors_shown() {
+  local shot="$1" width="$2" height="$3" seat
+  [ "$(e2e_centred_text_width "$shot" $((width / 2 + E2E_SEAT_CENTRE_OFFSETS[1])) \
+    $((height / 2 + E2E_NAME_TOP_OFFSET)) 15 "$width" "$E2E_SEAT_HALF_PX")" -gt 0 ] || return 1
+  for seat in 1 2; do
+    [ "$(e2e_label_span "$shot" $((width / 2 + E2E_SEAT_CENTRE_OFFSETS[seat])) \
+      $((height / 2 + E2E_NAME_TOP_OFFSET + 15)) "$E2E_SEAT_HALF_PX" "$width" 30)" = "none" ] || return 1
+  done
+}
+
+# The width of the level selection's label on the joiner's screen ("The other player
+# picks the sector", centred 40 pixels above the bottom), or 0 when it is not shown.
+e2e_sector_watch_width() {
+  local shot="$1" width="$2" height="$3"
+  e2e_centred_text_width "$shot" $((width / 2)) $((height - 40)) 30 "$width"
+}
+
+# A check: SHOT (WIDTH x HEIGHT) shows the staging screen: "Approaching", the sector's
+# name and the prompt, each centred under the sector's picture.
+e2e_staging_shown() {
+  local shot="$1" width="$2" height="$3"
+  [ "$(e2e_centred_text_width "$shot" $((width / 2)) $((height / 2 + 210)) 30 "$width")" -gt 0 ] \
+    && [ "$(e2e_centred_text_width "$shot" $((width / 2)) $((height / 2 + 240)) 30 "$width")" -gt 0 ] \
+    && [ "$(e2e_staging_prompt_width "$shot" "$width" "$height")" -gt 0 ]
+}
+
+# The width of the staging screen's prompt (the host's "Press Enter to continue...",
+# the joiner's longer wait for the host), or 0.
+e2e_staging_prompt_width() {
+  local shot="$1" width="$2" height="$3"
+  e2e_centred_text_width "$shot" $((width / 2)) $((height / 2 + 280)) 16 "$width"
+}
+
+# The colour of a fight's result ("Player N wins!") across the middle of the screen.
+E2E_RESULT_COLOUR='#0096C8'
+# A check: SHOT (WIDTH x HEIGHT) shows a fight and its result, at least 200 pixels wide
+# (the menus' frames have that colour too).
+e2e_result_shown() {
+  local shot="$1" width="$2" height="$3" span left right
+  e2e_fight_shown "$shot" "$width" "$height" || return 1
+  span="$(e2e_colour_span "$shot" $((width / 2 - 380)) $((height / 2 - 70)) 760 140 "$E2E_RESULT_COLOUR")"
+  [ "$span" != "none" ] || return 1
+  read -r left right _ _ <<<"$span"
+  [ $((right - left)) -ge 200 ]
+}
+
+# Whether anything on this machine holds UDP port PORT (read from the kernel's tables).
+e2e_udp_port_taken() {
+  local hex
+  hex="$(printf '%04X' "$1")"
+  awk -v port=":$hex" 'NR > 1 && substr($2, length($2) - 4) == port { found = 1 } END { exit !found }' \
+    /proc/net/udp /proc/net/udp6 2>/dev/null
+}
