@@ -11,8 +11,7 @@
 #include "net/Handshake.h"
 #include "net/Link.h"
 #include "net/Message.h"
-
-class PortOpener;
+#include "net/PortOpener.h"
 
 enum class LobbyPhase {
     // No link yet, or the one there is has ended.
