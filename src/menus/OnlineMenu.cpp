@@ -105,6 +105,7 @@ OnlineMenu::hostOn(std::uint16_t port)
 {
     hostPort = port;
     mode = Mode::OPENING;
+    openingShown = false;
     setStatus(OPENING);
 }
 
@@ -131,8 +132,11 @@ OnlineMenu::update(float)
         readTyping();
         break;
     case Mode::OPENING:
-        // The opening line has been shown; asking the router takes about a second.
-        openPort();
+        // Asking the router takes about a second: the opening line is shown first.
+        if (openingShown) {
+            openPort();
+        }
+        openingShown = true;
         break;
     case Mode::WAITING:
     case Mode::CALLING:

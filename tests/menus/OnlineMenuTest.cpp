@@ -164,6 +164,9 @@ TEST_F(OnlineMenuTest, HostingSaysItOpensThePortThenWaitsWithThePortAndTheAddres
     menu.hostOn(0);
     // Said before the router is asked, which takes a while.
     EXPECT_EQ(menu.statusLine(0), "Opening the port...");
+    // The first turn leaves the line on the screen.
+    turn();
+    EXPECT_EQ(menu.statusLine(0), "Opening the port...");
     EXPECT_EQ(lobby.getPhase(), LobbyPhase::IDLE);
     turn();
     ASSERT_EQ(menu.getMode(), OnlineMenu::Mode::WAITING);
