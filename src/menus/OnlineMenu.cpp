@@ -158,10 +158,10 @@ OnlineMenu::readRows()
         return;
     }
     if (keys.isP1Up()) {
-        row = row <= 1 ? ROW_COUNT : row - 1;
+        row = stepRow(row, -1, ROW_COUNT);
     }
     if (keys.isP1Down()) {
-        row = row >= ROW_COUNT ? 1 : row + 1;
+        row = stepRow(row, 1, ROW_COUNT);
     }
     if (!isConfirmPressed()) {
         return;
