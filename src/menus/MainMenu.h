@@ -1,4 +1,4 @@
-// The main menu: a short intro of the title gliding up, then five entries to choose from.
+// The main menu: a short intro of the title gliding up, then six entries to choose from.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 
 class MainMenu final : public BaseMenu {
 public:
-    static constexpr int ENTRY_COUNT = 5;
+    static constexpr int ENTRY_COUNT = 6;
 
     static std::string getVersion();
 
@@ -26,6 +26,7 @@ public:
     bool isIntroRunning() const { return introRunning; }
 
 private:
+    bool hasIntroEnded() const;
     void readKeys();
     void scrollBand(float step);
     void playIntro(float elapsedMs);

@@ -185,7 +185,6 @@ sizeRules()
          "side pieces meet at the centre"},
         {"Data/Menu/Main/MainMenu.dat", frames::main_menu::BAND, 2950, 2950, ANY, 232,
          "band loops without a seam under the top edge"},
-        {"Data/Menu/Main/MainMenu.dat", frames::main_menu::ENTRIES, ANY, ANY, ANY, 93, "entries are 93 px apart"},
         {shipSelect, ship_select::ICONS, ANY, 90, ANY, 90, "grid cells are 90 px apart"},
         {shipSelect, ship_select::SPEED_BAR, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
         {shipSelect, ship_select::DEFENSE_BAR, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
@@ -197,6 +196,12 @@ sizeRules()
          "carousel pictures are 210 px apart"},
     };
     rules.insert(rules.end(), named.begin(), named.end());
+    namespace main_menu = frames::main_menu;
+    for (const FrameRange& entry : {main_menu::PLAY_ENTRY, main_menu::INSTRUCTIONS_ENTRY, main_menu::OPTIONS_ENTRY,
+                                    main_menu::CREDITS_ENTRY, main_menu::QUIT_ENTRY, main_menu::ONLINE_ENTRY}) {
+        rules.push_back({"Data/Menu/Main/MainMenu.dat", entry, ANY, ANY, ANY, 53,
+                         "entries are 53 px apart on an 800 x 600 screen"});
+    }
     return rules;
 }
 

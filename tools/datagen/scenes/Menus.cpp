@@ -38,10 +38,13 @@ constexpr double TITLE_SIZE_PX = 100.0;
 constexpr int TITLE_BACK_WIDTH_PX = 860;
 constexpr int TITLE_BACK_HEIGHT_PX = 170;
 constexpr int TITLE_BACK_ALPHA = 185;
-// Entries are 93 px apart on the smallest screen.
+// Entries are 53 px apart on the smallest screen (800 x 600).
 constexpr int ENTRY_WIDTH_PX = 520;
-constexpr int ENTRY_HEIGHT_PX = 76;
-constexpr double ENTRY_TEXT_PX = 34.0;
+constexpr int ENTRY_HEIGHT_PX = 52;
+constexpr double ENTRY_BAR_HALF_HEIGHT_PX = 21.0;
+// How far in from each end the highlight bar's pointed ends begin.
+constexpr double ENTRY_BAR_POINT_PX = 26.0;
+constexpr double ENTRY_TEXT_PX = 30.0;
 constexpr int MARKER_SIZE_PX = 56;
 constexpr int ICON_SIZE_PX = 32;
 
@@ -211,14 +214,14 @@ void
 drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool highlighted)
 {
     const double halfWidth = ENTRY_WIDTH_PX / 2.0 - 6.0;
-    const double halfHeight = 24.0;
+    const double halfHeight = ENTRY_BAR_HALF_HEIGHT_PX;
     if (highlighted) {
         cairo_move_to(cr, cx - halfWidth, cy);
-        cairo_line_to(cr, cx - halfWidth + 30.0, cy - halfHeight);
-        cairo_line_to(cr, cx + halfWidth - 30.0, cy - halfHeight);
+        cairo_line_to(cr, cx - halfWidth + ENTRY_BAR_POINT_PX, cy - halfHeight);
+        cairo_line_to(cr, cx + halfWidth - ENTRY_BAR_POINT_PX, cy - halfHeight);
         cairo_line_to(cr, cx + halfWidth, cy);
-        cairo_line_to(cr, cx + halfWidth - 30.0, cy + halfHeight);
-        cairo_line_to(cr, cx - halfWidth + 30.0, cy + halfHeight);
+        cairo_line_to(cr, cx + halfWidth - ENTRY_BAR_POINT_PX, cy + halfHeight);
+        cairo_line_to(cr, cx - halfWidth + ENTRY_BAR_POINT_PX, cy + halfHeight);
         cairo_close_path(cr);
         cairo_pattern_t* bar = cairo_pattern_create_linear(cx - halfWidth, 0.0, cx + halfWidth, 0.0);
         addStop(bar, 0.0, hexColour(0x03121e));
@@ -233,9 +236,9 @@ drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool high
         for (int side = -1; side <= 1; side += 2) {
             for (int i = 0; i < 2; ++i) {
                 double x = cx + side * (halfWidth - 52.0 - i * 12.0);
-                cairo_move_to(cr, x + side * 8.0, cy - 10.0);
+                cairo_move_to(cr, x + side * 8.0, cy - 9.0);
                 cairo_line_to(cr, x, cy);
-                cairo_line_to(cr, x + side * 8.0, cy + 10.0);
+                cairo_line_to(cr, x + side * 8.0, cy + 9.0);
             }
         }
         cairo_set_line_width(cr, 3.0);
@@ -259,6 +262,27 @@ drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool high
     textCentred(cr, displayFace(), ENTRY_TEXT_PX, label, cx, cy, hexColour(0x7fa6c0));
 }
 
+struct MenuEntry {
+    FrameRange frames;
+    const char* name;
+    const char* label;
+};
+
+// The entry's two frames: as it normally shows, then highlighted.
+void
+writeEntry(AnimationFile& file, const MenuEntry& entry)
+{
+    file.writeRange(entry.frames, entry.name, [&] {
+        for (int frame = entry.frames.first; frame <= entry.frames.last; ++frame) {
+            const bool highlighted = frame == entry.frames.last;
+            addKeyedFrame(file, ENTRY_WIDTH_PX, ENTRY_HEIGHT_PX, frameName("MainMenu", frame), STILL_MS,
+                          [&entry, highlighted](cairo_t* cr, double cx, double cy) {
+                              drawEntry(cr, cx, cy, entry.label, highlighted);
+                          });
+        }
+    });
+}
+
 bool
 writeMainMenu(const std::string& root, const std::string& sheetDir)
 {
@@ -272,30 +296,14 @@ writeMainMenu(const std::string& root, const std::string& sheetDir)
         addKeyedFrame(file, TITLE_WIDTH_PX, TITLE_HEIGHT_PX, frameName("MainMenu", TITLE.first), STILL_MS,
                       [](cairo_t* cr, double cx, double cy) { drawTitleLogo(cr, cx, cy - 10.0, TITLE_SIZE_PX); });
     });
-    struct Entry {
-        FrameRange frames;
-        const char* name;
-        const char* label;
-    };
-    const Entry entries[] = {{PLAY_ENTRY, "PLAY_ENTRY", "Play"},
-                             {INSTRUCTIONS_ENTRY, "INSTRUCTIONS_ENTRY", "Instructions"},
-                             {OPTIONS_ENTRY, "OPTIONS_ENTRY", "Options"},
-                             {CREDITS_ENTRY, "CREDITS_ENTRY", "Credits"},
-                             {QUIT_ENTRY, "QUIT_ENTRY", "Quit"}};
-    file.beginRange(ENTRIES, "ENTRIES");
-    for (const Entry& entry : entries) {
-        // Normal, then highlighted.
-        file.writeRange(entry.frames, entry.name, [&] {
-            for (int frame = entry.frames.first; frame <= entry.frames.last; ++frame) {
-                const bool highlighted = frame == entry.frames.last;
-                addKeyedFrame(file, ENTRY_WIDTH_PX, ENTRY_HEIGHT_PX, frameName("MainMenu", frame), STILL_MS,
-                              [&entry, highlighted](cairo_t* cr, double cx, double cy) {
-                                  drawEntry(cr, cx, cy, entry.label, highlighted);
-                              });
-            }
-        });
+    const MenuEntry firstEntries[] = {{PLAY_ENTRY, "PLAY_ENTRY", "Play"},
+                                      {INSTRUCTIONS_ENTRY, "INSTRUCTIONS_ENTRY", "Instructions"},
+                                      {OPTIONS_ENTRY, "OPTIONS_ENTRY", "Options"},
+                                      {CREDITS_ENTRY, "CREDITS_ENTRY", "Credits"},
+                                      {QUIT_ENTRY, "QUIT_ENTRY", "Quit"}};
+    for (const MenuEntry& entry : firstEntries) {
+        writeEntry(file, entry);
     }
-    file.endRange(ENTRIES, "ENTRIES");
     file.beginRange(TITLE_BACKDROP, "TITLE_BACKDROP");
     addKeyedFrame(
         file, TITLE_BACK_WIDTH_PX, TITLE_BACK_HEIGHT_PX, frameName("MainMenu", TITLE_BACKDROP.first), STILL_MS,
@@ -312,6 +320,7 @@ writeMainMenu(const std::string& root, const std::string& sheetDir)
         },
         TITLE_BACK_ALPHA);
     file.endRange(TITLE_BACKDROP, "TITLE_BACKDROP");
+    writeEntry(file, {ONLINE_ENTRY, "ONLINE_ENTRY", "Online"});
     return file.finish(sheetDir, FRAME_COUNT);
 }
 
