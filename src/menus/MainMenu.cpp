@@ -1,4 +1,4 @@
-// Main menu: intro, the scrolling band and the six entries.
+// Main menu: intro, the scrolling band, the six entries and the notice line.
 #include "menus/MainMenu.h"
 
 #include <vector>
@@ -21,7 +21,8 @@ constexpr int FIRST_ENTRY_ENTRY = 4;
 constexpr int SPRITE_ENTRIES = FIRST_ENTRY_ENTRY + MainMenu::ENTRY_COUNT;
 constexpr int VERSION_LABEL = 0;
 constexpr int MAKER_LABEL = 1;
-constexpr int TEXT_ENTRIES = 2;
+constexpr int NOTICE_LABEL = 2;
+constexpr int TEXT_ENTRIES = 3;
 
 namespace main_menu = frames::main_menu;
 
@@ -62,8 +63,8 @@ constexpr std::array<EntryRow, MainMenu::ENTRY_COUNT> ENTRY_ROWS{{
 
 // The entries share the room from just below the title's backdrop down to the
 // footer, one slot of equal height each, and are centred in their slots. The footer
-// holds the two bottom labels; the lowest entry stays clear of the bottom corners
-// where they show, even on an 800 x 600 screen.
+// holds the notice line over the two bottom labels; the lowest entry stays clear of
+// the bottom corners where the labels show, even on an 800 x 600 screen.
 constexpr int ENTRY_AREA_TOP_PX = 212;
 constexpr int FOOTER_HEIGHT_PX = 65;
 constexpr int LABEL_MARGIN_PX = 5;
@@ -149,6 +150,7 @@ MainMenu::load(SDL_Surface* mainScreen)
     textEntry(MAKER_LABEL).text = MAKER_NOTICE;
     textEntry(MAKER_LABEL).x = static_cast<float>(getScreenWidth() - labelWidth(MAKER_LABEL) - LABEL_MARGIN_PX);
     textEntry(MAKER_LABEL).y = static_cast<float>(h - labelHeight(MAKER_LABEL));
+    placeNotice();
 
     selection = 1;
     for (int entry = 0; entry < SPRITE_ENTRIES; ++entry) {
@@ -172,8 +174,20 @@ MainMenu::update(float elapsedMs)
     if (introRunning) {
         playIntro(elapsedMs);
     }
+    countNotice(elapsedMs);
     if (!introRunning && !hasIntroEnded()) {
         endIntro();
+    }
+}
+
+void
+MainMenu::setNotice(const std::string& text)
+{
+    notice = text;
+    noticeLeftMs = text.empty() ? 0.0f : NOTICE_SHOWN_MS;
+    // Before load the label does not exist yet; load places it.
+    if (getScreen() != nullptr) {
+        placeNotice();
     }
 }
 
@@ -182,6 +196,35 @@ MainMenu::hasIntroEnded() const
 {
     // The bottom labels show from the end of the intro on.
     return getTextEntry(VERSION_LABEL).visible;
+}
+
+// Centred across the screen and in the footer's room above the bottom labels.
+void
+MainMenu::placeNotice()
+{
+    const int h = getScreenHeight();
+    const int footerTop = ENTRY_AREA_TOP_PX + ENTRY_COUNT * entryPitch(h);
+    const int labelsTop = h - labelHeight(VERSION_LABEL);
+    TextEntry& label = textEntry(NOTICE_LABEL);
+    label.text = notice;
+    label.font = MEDIUM_FONT;
+    label.visible = noticeLeftMs > 0.0f && hasIntroEnded();
+    centreLabelOnScreen(NOTICE_LABEL);
+    label.y = static_cast<float>((footerTop + labelsTop) / 2 - labelHeight(NOTICE_LABEL) / 2);
+}
+
+// The notice's time runs only while it shows.
+void
+MainMenu::countNotice(float elapsedMs)
+{
+    TextEntry& label = textEntry(NOTICE_LABEL);
+    if (!label.visible) {
+        return;
+    }
+    noticeLeftMs -= elapsedMs;
+    if (noticeLeftMs <= 0.0f) {
+        label.visible = false;
+    }
 }
 
 void
@@ -287,4 +330,5 @@ MainMenu::endIntro()
     spriteEntry(TITLE_ENTRY).y = TITLE_Y_PX;
     textEntry(VERSION_LABEL).visible = true;
     textEntry(MAKER_LABEL).visible = true;
+    textEntry(NOTICE_LABEL).visible = noticeLeftMs > 0.0f;
 }

@@ -1,4 +1,4 @@
-// The main menu: intro, entries, highlight, choices and the looping band.
+// The main menu: intro, entries, highlight, choices, the notice line and the looping band.
 #include "menus/MainMenu.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ constexpr int TITLE = 3;
 constexpr int FIRST_ENTRY = 4;
 constexpr int VERSION = 0;
 constexpr int MAKER = 1;
+constexpr int NOTICE = 2;
 
 // The entries top to bottom: their pictures (normal, highlighted) and where they lead.
 struct EntryCase {
@@ -106,6 +107,8 @@ TEST_F(MainMenuTest, IntroHidesEntriesAndLabelsUntilItEnds)
     }
     EXPECT_TRUE(menu.getTextEntry(VERSION).visible);
     EXPECT_TRUE(menu.getTextEntry(MAKER).visible);
+    // No notice was given.
+    EXPECT_FALSE(menu.getTextEntry(NOTICE).visible);
     EXPECT_EQ(menu.getState(), SCREEN_MAIN_MENU);
 }
 
@@ -163,11 +166,80 @@ TEST_F(MainMenuTest, ConfirmOpensTheHighlightedEntry)
     }
 }
 
-// The generated pictures at every screen size the game is played at: the title's
-// backdrop, the six entries one under the other and the bottom labels, each below the
-// one before and none running into the next.
-TEST(MainMenuLayout, EntriesFitBetweenTheTitleAndTheBottomLabels)
+TEST_F(MainMenuTest, NoticeWaitsForTheIntroThenShowsForItsTime)
 {
+    menu.setNotice("Connection lost");
+    // The intro's time is not the notice's: it has not begun to show.
+    for (int turn = 0; turn < 100; ++turn) {
+        menu.update(menutest::FRAME_MS);
+    }
+    ASSERT_TRUE(menu.isIntroRunning());
+    EXPECT_FALSE(menu.getTextEntry(NOTICE).visible);
+
+    endIntro();
+    EXPECT_TRUE(menu.getTextEntry(NOTICE).visible);
+    EXPECT_EQ(menu.getTextEntry(NOTICE).text, "Connection lost");
+    EXPECT_EQ(menu.getTextEntry(NOTICE).font, BaseMenu::MEDIUM_FONT);
+    menu.update(MainMenu::NOTICE_SHOWN_MS - 100.0f);
+    EXPECT_TRUE(menu.getTextEntry(NOTICE).visible);
+    menu.update(200.0f);
+    EXPECT_FALSE(menu.getTextEntry(NOTICE).visible);
+    menu.update(menutest::FRAME_MS);
+    EXPECT_FALSE(menu.getTextEntry(NOTICE).visible);
+    // The other labels stay.
+    EXPECT_TRUE(menu.getTextEntry(VERSION).visible);
+    EXPECT_TRUE(menu.getTextEntry(MAKER).visible);
+}
+
+TEST_F(MainMenuTest, NoticeAfterTheIntroShowsAtOnceAndALaterOneStartsItsTimeAgain)
+{
+    endIntro();
+    menu.setNotice("The other player left");
+    EXPECT_TRUE(menu.getTextEntry(NOTICE).visible);
+    menu.update(MainMenu::NOTICE_SHOWN_MS - 500.0f);
+
+    menu.setNotice("Connection lost");
+    menu.update(MainMenu::NOTICE_SHOWN_MS - 500.0f);
+    EXPECT_TRUE(menu.getTextEntry(NOTICE).visible);
+    EXPECT_EQ(menu.getTextEntry(NOTICE).text, "Connection lost");
+    menu.update(1000.0f);
+    EXPECT_FALSE(menu.getTextEntry(NOTICE).visible);
+}
+
+TEST_F(MainMenuTest, EmptyNoticeHidesTheNoticeShown)
+{
+    menu.setNotice("Connection lost");
+    menu.setNotice("");
+    endIntro();
+    EXPECT_FALSE(menu.getTextEntry(NOTICE).visible);
+
+    menu.setNotice("Connection lost");
+    ASSERT_TRUE(menu.getTextEntry(NOTICE).visible);
+    menu.setNotice("");
+    menu.update(menutest::FRAME_MS);
+    EXPECT_FALSE(menu.getTextEntry(NOTICE).visible);
+}
+
+TEST(MainMenuNotice, SetBeforeLoadShowsOnceTheIntroEnds)
+{
+    testsupport::ScratchDir scratch;
+    menutest::MenuScreen screen;
+    MainMenu menu;
+    menu.setNotice("Connection lost");
+    menu.load(screen.get());
+    menutest::tap(menu, SDLK_ESCAPE);
+    ASSERT_FALSE(menu.isIntroRunning());
+    EXPECT_TRUE(menu.getTextEntry(NOTICE).visible);
+    EXPECT_EQ(menu.getTextEntry(NOTICE).text, "Connection lost");
+}
+
+// The generated pictures at every screen size the game is played at: the title's
+// backdrop, the six entries one under the other, the notice and the bottom labels,
+// each below the one before and none running into the next.
+TEST(MainMenuLayout, EntriesAndNoticeFitBetweenTheTitleAndTheBottomLabels)
+{
+    // BaseMenu opens the medium font so that its lines are no taller than this.
+    constexpr float MEDIUM_LINE_PX = 25.0f;
     testsupport::ScratchDir scratch;
     std::filesystem::create_directory_symlink(std::filesystem::path(VOIDARC_RUN_DIR) / "Data",
                                               scratch.getPath() / "Data");
@@ -180,6 +252,7 @@ TEST(MainMenuLayout, EntriesFitBetweenTheTitleAndTheBottomLabels)
         menutest::MenuScreen screen(size.width, size.height);
         MainMenu menu;
         menu.load(screen.get());
+        menu.setNotice("The other player left");
         menutest::tap(menu, SDLK_RETURN);
 
         auto bottomOf = [&](int entry) {
@@ -196,8 +269,12 @@ TEST(MainMenuLayout, EntriesFitBetweenTheTitleAndTheBottomLabels)
             EXPECT_GE(topOf(entry), above) << "entry " << entry - FIRST_ENTRY + 1;
             above = bottomOf(entry);
         }
-        EXPECT_LE(above, menu.getTextEntry(VERSION).y);
-        EXPECT_LE(above, menu.getTextEntry(MAKER).y);
+        const BaseMenu::TextEntry& notice = menu.getTextEntry(NOTICE);
+        ASSERT_TRUE(notice.visible);
+        EXPECT_GE(notice.y, above);
+        EXPECT_GT(notice.x, 0.0f);
+        EXPECT_LE(notice.y + MEDIUM_LINE_PX, menu.getTextEntry(VERSION).y);
+        EXPECT_LE(notice.y + MEDIUM_LINE_PX, menu.getTextEntry(MAKER).y);
         EXPECT_LT(menu.getTextEntry(VERSION).y, static_cast<float>(size.height));
     }
 }
