@@ -246,10 +246,10 @@ MainMenu::readKeys()
         return;
     }
     if (keys.isP1Up()) {
-        selection = selection <= 1 ? ENTRY_COUNT : selection - 1;
+        selection = stepRow(selection, -1, ENTRY_COUNT);
     }
     if (keys.isP1Down()) {
-        selection = selection >= ENTRY_COUNT ? 1 : selection + 1;
+        selection = stepRow(selection, 1, ENTRY_COUNT);
     }
     if (isConfirmPressed()) {
         setState(rowOf(selection).target);
