@@ -241,7 +241,7 @@ Game::switchScreen(MenuSet& menus, int code)
         menus.getOnlineMenu().enter();
     } else if (code == SCREEN_MAIN_MENU && lobby && !lobby->isOnline() && !lobby->getEnding().empty()) {
         // Why the online duel ended, for a moment.
-        /*NOTICE*/ lobby->takeEnding();
+        menus.getMainMenu().setNotice(lobby->takeEnding());
     }
 }
 

@@ -96,12 +96,15 @@ public:
             if (!stepped.afterTheEnd) {
                 recorder.recordSettledFrame(FrameClock::PACED_FRAME_MS, input, stepped.played, digest);
                 lastDigest = digest;
+            } else if (endFrame < 0) {
+                endFrame = recorded;
             }
             ++recorded;
         }
     }
     bool isEnded() const override { return session.getState() == SessionState::ENDED; }
-    bool isSettled() const override { return session.getConfirmedFrame() >= session.getFrame() - 1; }
+    // The other machine's match ends on the same frame as this one's.
+    bool isSettled() const override { return endFrame >= 0 && session.getPeerHolds() > endFrame; }
     const char* notice() const override { return session.message(); }
     const RollbackSession& getSession() const { return session; }
     // The digest after the last frame recorded.
@@ -120,6 +123,8 @@ private:
     RollbackSession session;
     ReplayRecorder& recorder;
     int recorded = 0;
+    // The first confirmed frame stepped after the match's end; -1 until there is one.
+    int endFrame = -1;
     std::uint64_t lastDigest = 0;
 };
 

@@ -16,7 +16,10 @@ public:
     virtual void turn(double nowMs, const PilotControls& local, bool pausePressed, bool leavePressed) = 0;
     // The match cannot go on (a player left, the connection was lost...).
     virtual bool isEnded() const = 0;
-    // Every frame stepped so far was stepped with both seats' real controls.
+    // The match's end is settled on both machines: here every frame up to it was
+    // stepped with both seats' real controls, and the other machine holds this one's
+    // controls for all of them. The match then lingers a little, so that the other
+    // machine hears that it holds them, and leaves.
     virtual bool isSettled() const = 0;
     // Shown over the fight; empty while all is well.
     virtual const char* notice() const = 0;

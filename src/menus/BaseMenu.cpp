@@ -328,6 +328,16 @@ BaseMenu::pollKeys()
     return true;
 }
 
+int
+BaseMenu::stepRow(int row, int direction, int count)
+{
+    const int next = row + direction;
+    if (next < 1) {
+        return count;
+    }
+    return next > count ? 1 : next;
+}
+
 bool
 BaseMenu::isBackPressed() const
 {

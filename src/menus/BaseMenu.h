@@ -96,6 +96,8 @@ protected:
     // may act this turn and the game goes on: what every screen's key reading starts with.
     bool pollKeys();
     const Input& getInput() const { return input; }
+    // Steps a row of 1..count one place in direction (+1 down, -1 up), wrapping at both ends.
+    static int stepRow(int row, int direction, int count);
     // Escape or player 1's special-weapon key.
     bool isBackPressed() const;
     // Return or player 1's secondary-weapon key.

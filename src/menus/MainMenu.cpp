@@ -1,8 +1,10 @@
-// Main menu: intro, the scrolling band and the five entries.
+// Main menu: intro, the scrolling band, the six entries and the notice line.
 #include "menus/MainMenu.h"
 
 #include <vector>
 
+#include "content/FrameRange.h"
+#include "content/frames/MainMenuFrames.h"
 #include "menus/ScreenState.h"
 
 namespace {
@@ -16,14 +18,13 @@ constexpr int BAND_B_ENTRY = 1;
 constexpr int TITLE_BACK_ENTRY = 2;
 constexpr int TITLE_ENTRY = 3;
 constexpr int FIRST_ENTRY_ENTRY = 4;
-constexpr int SPRITE_ENTRIES = 9;
+constexpr int SPRITE_ENTRIES = FIRST_ENTRY_ENTRY + MainMenu::ENTRY_COUNT;
 constexpr int VERSION_LABEL = 0;
-constexpr int NOTICE_LABEL = 1;
-constexpr int TEXT_ENTRIES = 2;
+constexpr int MAKER_LABEL = 1;
+constexpr int NOTICE_LABEL = 2;
+constexpr int TEXT_ENTRIES = 3;
 
-constexpr int BAND_FRAME = 1;
-constexpr int TITLE_FRAME = 2;
-constexpr int TITLE_BACK_FRAME = 13;
+namespace main_menu = frames::main_menu;
 
 constexpr float BAND_Y_PX = 116.0f;
 constexpr float TITLE_Y_PX = 120.0f;
@@ -45,30 +46,51 @@ constexpr int PHASE_B_ALONE = 1;
 constexpr int PHASE_A_LEAVING = 2;
 constexpr int PHASE_B_LEAVING = 3;
 
-// The screen each entry leads to, top to bottom: play, instructions, options, credits, quit.
-constexpr std::array<int, MainMenu::ENTRY_COUNT> ENTRY_TARGETS{SCREEN_SHIP_SELECT, SCREEN_INSTRUCTIONS, SCREEN_OPTIONS,
-                                                               SCREEN_CREDITS, SCREEN_QUIT};
+struct EntryRow {
+    FrameRange frames; // first as it normally shows, last when highlighted
+    int target;        // the screen it leads to
+};
 
-constexpr int ENTRY_TOP_PX = 175;
-// Screen height not shared out between the entries.
-constexpr int ENTRY_RESERVED_HEIGHT_PX = 300;
-constexpr int NOTICE_MARGIN_PX = 5;
+// Top to bottom.
+constexpr std::array<EntryRow, MainMenu::ENTRY_COUNT> ENTRY_ROWS{{
+    {main_menu::PLAY_ENTRY, SCREEN_SHIP_SELECT},
+    {main_menu::INSTRUCTIONS_ENTRY, SCREEN_INSTRUCTIONS},
+    {main_menu::OPTIONS_ENTRY, SCREEN_OPTIONS},
+    {main_menu::CREDITS_ENTRY, SCREEN_CREDITS},
+    {main_menu::QUIT_ENTRY, SCREEN_QUIT},
+    {main_menu::ONLINE_ENTRY, SCREEN_ONLINE},
+}};
+
+// The entries share the room from just below the title's backdrop down to the
+// footer, one slot of equal height each, and are centred in their slots. The footer
+// holds the notice line over the two bottom labels; the lowest entry stays clear of
+// the bottom corners where the labels show, even on an 800 x 600 screen.
+constexpr int ENTRY_AREA_TOP_PX = 212;
+constexpr int FOOTER_HEIGHT_PX = 65;
+constexpr int LABEL_MARGIN_PX = 5;
 
 constexpr int OPAQUE_ALPHA = 255;
 constexpr float INTRO_ALPHA_START = 255.0f;
 constexpr float INTRO_ALPHA_SPAN = 254.0f;
 
-// Entry k (1-5) shows frame 2k+1, or 2k+2 while highlighted.
-int
-normalFrame(int entry)
+const EntryRow&
+rowOf(int entry)
 {
-    return 2 * entry + 1;
+    return ENTRY_ROWS[static_cast<std::size_t>(entry - 1)];
 }
 
 int
-highlightFrame(int entry)
+entryPitch(int screenHeight)
 {
-    return 2 * entry + 2;
+    return (screenHeight - ENTRY_AREA_TOP_PX - FOOTER_HEIGHT_PX) / MainMenu::ENTRY_COUNT;
+}
+
+// Centre y of entry k (1-6).
+int
+entryY(int entry, int screenHeight)
+{
+    const int pitch = entryPitch(screenHeight);
+    return ENTRY_AREA_TOP_PX + (entry - 1) * pitch + pitch / 2;
 }
 
 int
@@ -104,30 +126,31 @@ MainMenu::load(SDL_Surface* mainScreen)
     const float centreX = static_cast<float>(getScreenWidth() / 2);
     const int h = getScreenHeight();
 
-    setFixedFrame(BAND_A_ENTRY, BAND_FRAME);
+    setFixedFrame(BAND_A_ENTRY, main_menu::BAND.first);
     placeSprite(BAND_A_ENTRY, centreX, BAND_Y_PX + INTRO_DROP_PX);
     spriteEntry(BAND_A_ENTRY).width = BAND_WINDOW_WIDTH_PX;
-    setFixedFrame(BAND_B_ENTRY, BAND_FRAME);
+    setFixedFrame(BAND_B_ENTRY, main_menu::BAND.first);
     placeSprite(BAND_B_ENTRY, centreX, BAND_Y_PX);
     spriteEntry(BAND_B_ENTRY).srcX = BAND_ENTER_SRC_X_PX;
     spriteEntry(BAND_B_ENTRY).width = BAND_WINDOW_WIDTH_PX;
-    setFixedFrame(TITLE_BACK_ENTRY, TITLE_BACK_FRAME);
+    setFixedFrame(TITLE_BACK_ENTRY, main_menu::TITLE_BACKDROP.first);
     placeSprite(TITLE_BACK_ENTRY, centreX, TITLE_Y_PX + INTRO_DROP_PX);
-    setFixedFrame(TITLE_ENTRY, TITLE_FRAME);
+    setFixedFrame(TITLE_ENTRY, main_menu::TITLE.first);
     placeSprite(TITLE_ENTRY, centreX, TITLE_Y_PX + INTRO_DROP_PX);
     for (int entry = 1; entry <= ENTRY_COUNT; ++entry) {
-        setFrames(tableEntry(entry), normalFrame(entry), normalFrame(entry), highlightFrame(entry));
-        placeSprite(tableEntry(entry), centreX,
-                    static_cast<float>(ENTRY_TOP_PX + entry * ((h - ENTRY_RESERVED_HEIGHT_PX) / ENTRY_COUNT)));
+        const FrameRange& pictures = rowOf(entry).frames;
+        setFrames(tableEntry(entry), pictures.first, pictures.first, pictures.last);
+        placeSprite(tableEntry(entry), centreX, static_cast<float>(entryY(entry, h)));
     }
 
-    // Both labels stay hidden, in the small font, until the intro ends.
+    // Both bottom labels stay hidden, in the small font, until the intro ends.
     textEntry(VERSION_LABEL).text = "Version: " + getVersion();
-    textEntry(VERSION_LABEL).x = static_cast<float>(NOTICE_MARGIN_PX);
+    textEntry(VERSION_LABEL).x = static_cast<float>(LABEL_MARGIN_PX);
     textEntry(VERSION_LABEL).y = static_cast<float>(h - labelHeight(VERSION_LABEL));
-    textEntry(NOTICE_LABEL).text = MAKER_NOTICE;
-    textEntry(NOTICE_LABEL).x = static_cast<float>(getScreenWidth() - labelWidth(NOTICE_LABEL) - NOTICE_MARGIN_PX);
-    textEntry(NOTICE_LABEL).y = static_cast<float>(h - labelHeight(NOTICE_LABEL));
+    textEntry(MAKER_LABEL).text = MAKER_NOTICE;
+    textEntry(MAKER_LABEL).x = static_cast<float>(getScreenWidth() - labelWidth(MAKER_LABEL) - LABEL_MARGIN_PX);
+    textEntry(MAKER_LABEL).y = static_cast<float>(h - labelHeight(MAKER_LABEL));
+    placeNotice();
 
     selection = 1;
     for (int entry = 0; entry < SPRITE_ENTRIES; ++entry) {
@@ -143,16 +166,64 @@ MainMenu::update(float elapsedMs)
     readKeys();
 
     for (int entry = 1; entry <= ENTRY_COUNT; ++entry) {
-        entries[static_cast<std::size_t>(entry - 1)].setFrame(normalFrame(entry));
+        entries[static_cast<std::size_t>(entry - 1)].setFrame(rowOf(entry).frames.first);
     }
-    entries[static_cast<std::size_t>(selection - 1)].setFrame(highlightFrame(selection));
+    entries[static_cast<std::size_t>(selection - 1)].setFrame(rowOf(selection).frames.last);
 
     scrollBand(BAND_SPEED_PX_PER_MS * elapsedMs);
     if (introRunning) {
         playIntro(elapsedMs);
     }
-    if (!introRunning && !getTextEntry(VERSION_LABEL).visible) {
+    countNotice(elapsedMs);
+    if (!introRunning && !hasIntroEnded()) {
         endIntro();
+    }
+}
+
+void
+MainMenu::setNotice(const std::string& text)
+{
+    notice = text;
+    noticeLeftMs = text.empty() ? 0.0f : NOTICE_SHOWN_MS;
+    // Before load the label does not exist yet; load places it.
+    if (getScreen() != nullptr) {
+        placeNotice();
+    }
+}
+
+bool
+MainMenu::hasIntroEnded() const
+{
+    // The bottom labels show from the end of the intro on.
+    return getTextEntry(VERSION_LABEL).visible;
+}
+
+// Centred across the screen and in the footer's room above the bottom labels.
+void
+MainMenu::placeNotice()
+{
+    const int h = getScreenHeight();
+    const int footerTop = ENTRY_AREA_TOP_PX + ENTRY_COUNT * entryPitch(h);
+    const int labelsTop = h - labelHeight(VERSION_LABEL);
+    TextEntry& label = textEntry(NOTICE_LABEL);
+    label.text = notice;
+    label.font = MEDIUM_FONT;
+    label.visible = noticeLeftMs > 0.0f && hasIntroEnded();
+    centreLabelOnScreen(NOTICE_LABEL);
+    label.y = static_cast<float>((footerTop + labelsTop) / 2 - labelHeight(NOTICE_LABEL) / 2);
+}
+
+// The notice's time runs only while it shows.
+void
+MainMenu::countNotice(float elapsedMs)
+{
+    TextEntry& label = textEntry(NOTICE_LABEL);
+    if (!label.visible) {
+        return;
+    }
+    noticeLeftMs -= elapsedMs;
+    if (noticeLeftMs <= 0.0f) {
+        label.visible = false;
     }
 }
 
@@ -175,13 +246,13 @@ MainMenu::readKeys()
         return;
     }
     if (keys.isP1Up()) {
-        selection = selection <= 1 ? ENTRY_COUNT : selection - 1;
+        selection = stepRow(selection, -1, ENTRY_COUNT);
     }
     if (keys.isP1Down()) {
-        selection = selection >= ENTRY_COUNT ? 1 : selection + 1;
+        selection = stepRow(selection, 1, ENTRY_COUNT);
     }
     if (isConfirmPressed()) {
-        setState(ENTRY_TARGETS[static_cast<std::size_t>(selection - 1)]);
+        setState(rowOf(selection).target);
     }
 }
 
@@ -258,5 +329,6 @@ MainMenu::endIntro()
     spriteEntry(TITLE_BACK_ENTRY).y = TITLE_Y_PX;
     spriteEntry(TITLE_ENTRY).y = TITLE_Y_PX;
     textEntry(VERSION_LABEL).visible = true;
-    textEntry(NOTICE_LABEL).visible = true;
+    textEntry(MAKER_LABEL).visible = true;
+    textEntry(NOTICE_LABEL).visible = noticeLeftMs > 0.0f;
 }

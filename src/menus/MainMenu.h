@@ -1,4 +1,5 @@
-// The main menu: a short intro of the title gliding up, then five entries to choose from.
+// The main menu: a short intro of the title gliding up, then six entries to choose from
+// and, now and then, a notice line below them.
 #pragma once
 
 #include <array>
@@ -11,7 +12,8 @@
 
 class MainMenu final : public BaseMenu {
 public:
-    static constexpr int ENTRY_COUNT = 5;
+    static constexpr int ENTRY_COUNT = 6;
+    static constexpr float NOTICE_SHOWN_MS = 4000.0f;
 
     static std::string getVersion();
 
@@ -19,13 +21,22 @@ public:
     ~MainMenu() = default;
 
     void load(SDL_Surface* mainScreen) override;
-    // Keys, highlight, the looping band, the intro and its end, in that order.
+    // Keys, highlight, the looping band, the intro, the notice's time and the intro's
+    // end, in that order.
     void update(float elapsedMs) override;
+
+    // Shows text centred below the entries for NOTICE_SHOWN_MS of menu time, counted
+    // from the end of the intro, or from now when the intro is over; a later notice
+    // takes its place and starts the time again, and an empty text hides it.
+    void setNotice(const std::string& text);
 
     int getSelection() const { return selection; }
     bool isIntroRunning() const { return introRunning; }
 
 private:
+    bool hasIntroEnded() const;
+    void placeNotice();
+    void countNotice(float elapsedMs);
     void readKeys();
     void scrollBand(float step);
     void playIntro(float elapsedMs);
@@ -41,4 +52,7 @@ private:
     bool introRunning = true;
     float introTimer;
     std::int32_t scrollPhase = 0;
+    std::string notice;
+    // Menu time the notice has left to show.
+    float noticeLeftMs = 0.0f;
 };

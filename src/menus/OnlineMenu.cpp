@@ -39,6 +39,9 @@ constexpr int TEXT_ENTRIES = FIRST_STATUS_LABEL + STATUS_LINES;
 constexpr int TITLE_TOP_PX = 15;
 constexpr int FIRST_STATUS_OFFSET_Y_PX = 70;
 constexpr int STATUS_PITCH_PX = 40;
+// What the player must read first (the state, and the address typed or to give)
+// stands out; the hints below it are small.
+constexpr int EMPHASISED_LINES = 2;
 
 constexpr const char* OPENING = "Opening the port...";
 constexpr const char* TYPE_ADDRESS = "Type the host's address, with :port if it is not ";
@@ -82,7 +85,7 @@ OnlineMenu::load(SDL_Surface* mainScreen, Lobby* gameLobby)
     for (int line = 0; line < STATUS_LINES; ++line) {
         setLabel(FIRST_STATUS_LABEL + line, "", 0.0f,
                  static_cast<float>(halfH + FIRST_STATUS_OFFSET_Y_PX + STATUS_PITCH_PX * line),
-                 line == 0 ? MEDIUM_FONT : SMALL_FONT);
+                 line < EMPHASISED_LINES ? MEDIUM_FONT : SMALL_FONT);
     }
     showRows();
 }
@@ -105,6 +108,7 @@ OnlineMenu::hostOn(std::uint16_t port)
 {
     hostPort = port;
     mode = Mode::OPENING;
+    openingShown = false;
     setStatus(OPENING);
 }
 
@@ -131,8 +135,11 @@ OnlineMenu::update(float)
         readTyping();
         break;
     case Mode::OPENING:
-        // The opening line has been shown; asking the router takes about a second.
-        openPort();
+        // Asking the router takes about a second: the opening line is shown first.
+        if (openingShown) {
+            openPort();
+        }
+        openingShown = true;
         break;
     case Mode::WAITING:
     case Mode::CALLING:
@@ -154,10 +161,10 @@ OnlineMenu::readRows()
         return;
     }
     if (keys.isP1Up()) {
-        row = row <= 1 ? ROW_COUNT : row - 1;
+        row = stepRow(row, -1, ROW_COUNT);
     }
     if (keys.isP1Down()) {
-        row = row >= ROW_COUNT ? 1 : row + 1;
+        row = stepRow(row, 1, ROW_COUNT);
     }
     if (!isConfirmPressed()) {
         return;

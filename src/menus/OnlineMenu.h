@@ -65,6 +65,8 @@ private:
     // Why Return did not call the typed address, until it changes.
     std::string addressProblem;
     std::uint16_t hostPort = NetAddress::DEFAULT_PORT;
+    // The opening line has been drawn at least once.
+    bool openingShown = false;
     NetAddress called;
     // What the router said when the port was opened, kept while waiting.
     std::string routerAdvice;

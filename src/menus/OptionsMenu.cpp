@@ -78,20 +78,6 @@ constexpr std::array<Row, 4> ROWS{{
 constexpr int SAVE_OFFSET_Y_PX = 150;
 constexpr int CANCEL_OFFSET_Y_PX = 250;
 
-// Steps a choice of 1..count one place, wrapping at both ends.
-int
-wrapStep(int value, int direction, int count)
-{
-    const int next = value + direction;
-    if (next < 1) {
-        return count;
-    }
-    if (next > count) {
-        return 1;
-    }
-    return next;
-}
-
 int
 toggleOnOff(int choice)
 {
@@ -163,10 +149,10 @@ OptionsMenu::readKeys()
         return;
     }
     if (keys.isP1Up()) {
-        row = wrapStep(row, -1, ROW_COUNT);
+        row = stepRow(row, -1, ROW_COUNT);
     }
     if (keys.isP1Down()) {
-        row = wrapStep(row, 1, ROW_COUNT);
+        row = stepRow(row, 1, ROW_COUNT);
     }
     if (keys.isP1Left()) {
         step(-1);
@@ -184,7 +170,7 @@ OptionsMenu::step(int direction)
 {
     switch (row) {
     case ROW_RESOLUTION:
-        resolutionChoice = wrapStep(resolutionChoice, direction, RESOLUTION_COUNT);
+        resolutionChoice = stepRow(resolutionChoice, direction, RESOLUTION_COUNT);
         break;
     case ROW_FULLSCREEN:
         fullscreenChoice = !fullscreenChoice;

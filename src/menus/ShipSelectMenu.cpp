@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* ANIMATION_FILE = "Data/Menu/ShipSelect/ShipSelectMenu.dat";
 constexpr int SPRITE_ENTRIES = 31;
-constexpr int TEXT_ENTRIES = 42;
+constexpr int TEXT_ENTRIES = 43;
 
 constexpr int BACKGROUND_ENTRY = 0;
 constexpr int FIRST_ICON_ENTRY = 3;
@@ -99,6 +99,10 @@ constexpr std::array<int, 2> WHO_LABELS{40, 41};
 constexpr const char* YOU_TEXT = "You";
 constexpr const char* OTHER_TEXT = "The other player";
 constexpr int WHO_OFFSET_Y_PX = COMPUTER_OFFSET_Y_PX + LINE_PITCH_PX;
+// Online, while nothing comes from the other machine: under the grid's caption.
+constexpr int WAITING_LABEL = 42;
+constexpr const char* WAITING_TEXT = "Waiting for the other player";
+constexpr int WAITING_OFFSET_Y_PX = 160;
 
 } // namespace
 
@@ -207,6 +211,10 @@ ShipSelectMenu::update(float elapsedMs)
         centreLabelOn(whoLabel, getScreenWidth() / 2 + at.nameOffsetX);
         textEntry(whoLabel).visible = lobby != nullptr;
     }
+    setLabel(WAITING_LABEL, WAITING_TEXT, 0.0f, static_cast<float>(getScreenHeight() / 2 + WAITING_OFFSET_Y_PX),
+             MEDIUM_FONT);
+    centreLabelOnScreen(WAITING_LABEL);
+    textEntry(WAITING_LABEL).visible = lobby != nullptr && lobby->isWaiting();
     if (lobby == nullptr && pilots[PLAYER_1].ready && pilots[PLAYER_2].ready) {
         setState(SCREEN_LEVEL_SELECT);
     }

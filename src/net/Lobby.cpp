@@ -275,6 +275,13 @@ Lobby::resendState()
     }
 }
 
+bool
+Lobby::isWaiting() const
+{
+    const bool choosing = phase == LobbyPhase::SHIPS || phase == LobbyPhase::SECTOR || phase == LobbyPhase::STAGING;
+    return choosing && now - lastHeardMs >= RollbackSession::WAITING_AFTER_MS;
+}
+
 void
 Lobby::pointShip(int ship)
 {

@@ -11,8 +11,7 @@
 #include "net/Handshake.h"
 #include "net/Link.h"
 #include "net/Message.h"
-
-class PortOpener;
+#include "net/PortOpener.h"
 
 enum class LobbyPhase {
     // No link yet, or the one there is has ended.
@@ -65,6 +64,9 @@ public:
     void update(double nowMs);
 
     LobbyPhase getPhase() const { return phase; }
+    // Choosing, and nothing has come from the other machine for a second (it may
+    // still be fighting or loading): the screens say they wait for it.
+    bool isWaiting() const;
     // Meeting, choosing or started: the screens play online.
     bool isOnline() const { return phase != LobbyPhase::IDLE; }
     bool isHosting() const { return hosting; }

@@ -87,6 +87,9 @@ public:
     int getFrame() const { return frame; }
     // The last frame stepped with both seats' real controls; -1 before any.
     int getConfirmedFrame() const { return confirmed; }
+    // How many frames of this seat's controls the other machine holds, from frame 0
+    // on without a gap.
+    int getPeerHolds() const { return peerHolds; }
     // The digest of a confirmed frame still kept.
     bool confirmedDigest(int confirmedFrame, std::uint64_t& digest) const;
     // What a confirmed frame still kept was stepped with: both seats' real controls.

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioManager.h"
@@ -31,6 +32,7 @@
 #include "content/frames/MainMenuFrames.h"
 #include "content/frames/MineFrames.h"
 #include "content/frames/NightmareFrames.h"
+#include "content/frames/OnlineMenuFrames.h"
 #include "content/frames/OnslaughtFrames.h"
 #include "content/frames/OptionsMenuFrames.h"
 #include "content/frames/RogueFrames.h"
@@ -137,6 +139,7 @@ animationFiles()
     files.push_back({"Data/Menu/LevelSelect/LevelSelectMenu.dat", frames::level_select_menu::FRAME_COUNT, false});
     files.push_back({"Data/Menu/Staging/StagingMenu.dat", frames::staging_menu::FRAME_COUNT, false});
     files.push_back({"Data/Menu/Options/OptionsMenu.dat", frames::options_menu::FRAME_COUNT, false});
+    files.push_back({"Data/Menu/Online/OnlineMenu.dat", frames::online_menu::FRAME_COUNT, false});
     files.push_back({"Data/Menu/Credits/CreditsMenu.dat", frames::credits_menu::FRAME_COUNT, false});
     files.push_back({"Data/Menu/Instructions/InstructionsMenu.dat", frames::instructions_menu::FRAME_COUNT, false});
     return files;
@@ -185,7 +188,6 @@ sizeRules()
          "side pieces meet at the centre"},
         {"Data/Menu/Main/MainMenu.dat", frames::main_menu::BAND, 2950, 2950, ANY, 232,
          "band loops without a seam under the top edge"},
-        {"Data/Menu/Main/MainMenu.dat", frames::main_menu::ENTRIES, ANY, ANY, ANY, 93, "entries are 93 px apart"},
         {shipSelect, ship_select::ICONS, ANY, 90, ANY, 90, "grid cells are 90 px apart"},
         {shipSelect, ship_select::SPEED_BAR, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
         {shipSelect, ship_select::DEFENSE_BAR, 58, 58, ANY, 15, "rating bars are 58 px, 15 px apart"},
@@ -197,6 +199,12 @@ sizeRules()
          "carousel pictures are 210 px apart"},
     };
     rules.insert(rules.end(), named.begin(), named.end());
+    namespace main_menu = frames::main_menu;
+    for (const FrameRange& entry : {main_menu::PLAY_ENTRY, main_menu::INSTRUCTIONS_ENTRY, main_menu::OPTIONS_ENTRY,
+                                    main_menu::CREDITS_ENTRY, main_menu::QUIT_ENTRY, main_menu::ONLINE_ENTRY}) {
+        rules.push_back({"Data/Menu/Main/MainMenu.dat", entry, ANY, ANY, ANY, 53,
+                         "entries are 53 px apart on an 800 x 600 screen"});
+    }
     return rules;
 }
 
@@ -305,6 +313,38 @@ TEST_F(DataTreeTest, FramesHaveTheSizesPlayDependsOn)
                 << rule.path << " frame " << frame << " is " << image->h << " high: " << rule.why;
         }
     }
+}
+
+// The screens draw their backdrops centred, so that each shows the same part of its
+// picture at any screen size, and the screens with rows mark the chosen one alike.
+TEST_F(DataTreeTest, MenuBackdropsShareOneSizeAndRowMarkersAnother)
+{
+    struct Picture {
+        const char* path;
+        int frame;
+    };
+    const Picture options{"Data/Menu/Options/OptionsMenu.dat", frames::options_menu::BACKGROUND.first};
+    const Picture backdrops[] = {
+        {"Data/Menu/Credits/CreditsMenu.dat", frames::credits_menu::BACKGROUND.first},
+        {"Data/Menu/Instructions/InstructionsMenu.dat", frames::instructions_menu::BACKGROUND.first},
+        {"Data/Menu/Online/OnlineMenu.dat", frames::online_menu::BACKGROUND.first},
+    };
+    const Picture optionsMarker{options.path, frames::options_menu::ROW_MARKER.first};
+    const Picture onlineMarker{"Data/Menu/Online/OnlineMenu.dat", frames::online_menu::ROW_MARKER.first};
+    testsupport::VideoFixture video;
+    auto sizeOf = [&](const Picture& picture) {
+        SpriteBase set;
+        EXPECT_TRUE(set.load(picture.path, video.getScreen())) << picture.path;
+        const SDL_Surface* image = set.getImage(picture.frame);
+        return image == nullptr ? std::make_pair(0, 0) : std::make_pair(image->w, image->h);
+    };
+    const auto backdropSize = sizeOf(options);
+    ASSERT_GT(backdropSize.first, 0);
+    for (const Picture& backdrop : backdrops) {
+        EXPECT_EQ(sizeOf(backdrop), backdropSize) << backdrop.path;
+    }
+    ASSERT_GT(sizeOf(optionsMarker).first, 0);
+    EXPECT_EQ(sizeOf(onlineMarker), sizeOf(optionsMarker));
 }
 
 // The match erases every sprite it drew each turn, and an erased sprite whose

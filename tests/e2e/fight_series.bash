@@ -110,7 +110,8 @@ fight_once() {
 }
 
 # Runs the fights given as "SHIP1 SHIP2 LEVEL" words in a WIDTH x HEIGHT window of
-# the game in RUN_DIR, then quits; nothing may have been logged.
+# the game in RUN_DIR, then quits; nothing may have been logged but the effects a
+# busy fight skips (e2e_logged_problems).
 fight_series() {
   local run_dir="$1" artifacts="$2" width="$3" height="$4"
   shift 4
@@ -135,12 +136,15 @@ fight_series() {
   while [ "$#" -ge 3 ]; do
     n=$((n + 1))
     fight_once "$n" "$1" "$2" "$3" "$width" "$height" "$artifacts"
-    [ ! -s "$scratch/Error.log" ] || e2e_fail "fight $n ($1 vs $2 in sector $3) logged: $(cat "$scratch/Error.log")"
+    local problems
+    problems="$(e2e_logged_problems "$scratch/Error.log")"
+    [ -z "$problems" ] || e2e_fail "fight $n ($1 vs $2 in sector $3) logged: $problems"
     shift 3
   done
 
   e2e_press_to_quit Escape
   e2e_expect "exit code" "0" "$E2E_EXIT_CODE"
-  [ ! -s "$scratch/Error.log" ] || e2e_fail "the game logged problems: $(cat "$scratch/Error.log")"
+  problems="$(e2e_logged_problems "$scratch/Error.log")"
+  [ -z "$problems" ] || e2e_fail "the game logged problems: $problems"
   e2e_pass
 }

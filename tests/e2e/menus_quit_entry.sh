@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up to the main menu and out through its fifth entry: the loading screen's
-# bar and text, the splash picture, the main menu's labels at their places, then
-# Up (which wraps to the fifth entry) and Return end the program with exit code 0.
+# Start-up to the main menu and out through its fifth entry, Quit: the loading
+# screen's bar and text, the splash picture, the main menu's labels at their places,
+# then Up twice (the first wraps to the sixth entry, the second reaches the fifth) and
+# Return end the program with exit code 0.
 set -euo pipefail
 run_dir="$1"
 artifacts="$2"
@@ -92,7 +93,7 @@ read -r left right top bottom <<<"$(e2e_colour_span "$main" 0 740 300 28 '#FFFFF
 read -r left right top bottom <<<"$(e2e_colour_span "$main" 600 740 424 28 '#FFFFFF')"
 [ "$right" -ge 1014 ] && [ "$right" -le 1018 ] || e2e_fail "maker notice misplaced: $left $right $top $bottom"
 
-e2e_press_until Up e2e_main_menu_left 1024 768
+e2e_press_each e2e_main_menu_left 1024 768 -- Up Up
 e2e_keep_shot "$artifacts/quit-highlighted.png"
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended before the fifth entry was chosen"
 e2e_press_to_quit Return

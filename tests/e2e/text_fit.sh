@@ -179,7 +179,7 @@ walk_screens() {
 
   e2e_reach_main_menu "$window" "$height" "$shot"
   check_screen 03-main-menu "Version: 1.2.3"
-  # Entries top to bottom: play, instructions, options, credits, quit.
+  # Entries top to bottom: play, instructions, options, credits, quit, online.
   e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Return
   check_screen 04-instructions "Instructions"
   e2e_press_until Escape e2e_main_menu_shown "$height"
@@ -189,7 +189,8 @@ walk_screens() {
   e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Return
   check_screen 06-credits "Game Design"
   e2e_press_until Escape e2e_main_menu_shown "$height"
-  e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Down Return
+  # From credits past quit and online, round to play.
+  e2e_press_each e2e_main_menu_left "$width" "$height" -- Down Down Down Return
 
   # The ship selection: player 1 (right) starts on Hunter Killer, player 2 (left) on
   # Blade; then Helix on both sides, then Tel'Kek and Discharge, then Siege on both.

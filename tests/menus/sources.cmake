@@ -2,6 +2,8 @@ set(SOURCES
   tests/menus/BaseMenuTest.cpp
   tests/menus/LevelSelectMenuTest.cpp
   tests/menus/MainMenuTest.cpp
+  tests/menus/OnlineChoosingTest.cpp
+  tests/menus/OnlineMenuTest.cpp
   tests/menus/OptionsMenuTest.cpp
   tests/menus/PageMenuTest.cpp
   tests/menus/ShipSelectMenuTest.cpp

@@ -234,9 +234,11 @@ TEST(Lobby, LeavingLosingAndRubbishEndTheLinkWithWhatHappened)
     {
         TwoLobbies lobbies;
         lobbies.run();
+        EXPECT_FALSE(lobbies.host.isWaiting());
         lobbies.network.setCut(true);
         lobbies.run(static_cast<int>(Lobby::LOST_AFTER_MS / TICK_MS) - SETTLE_TICKS);
         EXPECT_EQ(lobbies.host.getPhase(), LobbyPhase::SHIPS);
+        EXPECT_TRUE(lobbies.host.isWaiting());
         lobbies.run(2 * SETTLE_TICKS);
         EXPECT_EQ(lobbies.host.getEnding(), RollbackSession::describe(SessionEnd::CONNECTION_LOST));
         EXPECT_EQ(lobbies.join.getEnding(), RollbackSession::describe(SessionEnd::CONNECTION_LOST));

@@ -30,6 +30,7 @@ const char* const OTHER_ANIMATION_FILES[] = {
     "Data/Menu/LevelSelect/LevelSelectMenu.dat",
     "Data/Menu/Staging/StagingMenu.dat",
     "Data/Menu/Options/OptionsMenu.dat",
+    "Data/Menu/Online/OnlineMenu.dat",
     "Data/Menu/Credits/CreditsMenu.dat",
     "Data/Menu/Instructions/InstructionsMenu.dat",
 };

@@ -14,9 +14,10 @@ constexpr FrameRange INSTRUCTIONS_ENTRY{5, 6};
 constexpr FrameRange OPTIONS_ENTRY{7, 8};
 constexpr FrameRange CREDITS_ENTRY{9, 10};
 constexpr FrameRange QUIT_ENTRY{11, 12};
-constexpr FrameRange ENTRIES{3, 12};
 // Drawn under the title.
 constexpr FrameRange TITLE_BACKDROP = singleFrame(13);
-constexpr int FRAME_COUNT = 13;
+// The entry added last, after the title's backdrop, so that the frames before it keep their numbers.
+constexpr FrameRange ONLINE_ENTRY{14, 15};
+constexpr int FRAME_COUNT = 15;
 
 } // namespace frames::main_menu

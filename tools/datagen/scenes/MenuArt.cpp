@@ -40,7 +40,8 @@ cornerBracket(cairo_t* cr, double x, double y, double dx, double dy, double leng
 } // namespace
 
 void
-paintMenuBackdrop(cairo_t* cr, int width, int height, const MenuMood& mood, const Planet* planet)
+paintMenuBackdrop(cairo_t* cr, int width, int height, const MenuMood& mood, const Planet* planet,
+                  const MenuScenery& scenery)
 {
     const SkyView view = coverView(width, height);
     SkyStyle style{shade(mood.deep, 1.2), shade(mood.deep, 0.7),
@@ -57,6 +58,8 @@ paintMenuBackdrop(cairo_t* cr, int width, int height, const MenuMood& mood, cons
     cairo_restore(cr);
     if (planet != nullptr)
         paintPlanet(cr, view, *planet);
+    if (scenery)
+        scenery(cr, view);
 
     const double cx = width / 2.0;
     const double cy = height / 2.0;

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "core/Paint.h"
 #include "scenes/Sky.h"
@@ -25,10 +26,15 @@ struct MenuMood {
     double calm;      // 0..1, how much the middle is darkened for labels
 };
 
+// What a screen's backdrop shows of its own over the sky and under the darkened
+// middle (cr in output pixels, as paintPlanet takes it).
+using MenuScenery = std::function<void(cairo_t* cr, const SkyView& view)>;
+
 // Sky, clouds, stars, an optional planet off to a side (virtual sky
-// coordinates), a darkened middle and thin frame lines around the 1024 x 720
-// area every screen shows.
-void paintMenuBackdrop(cairo_t* cr, int width, int height, const MenuMood& mood, const Planet* planet = nullptr);
+// coordinates), the optional scenery, a darkened middle and thin frame lines
+// around the 1024 x 720 area every screen shows.
+void paintMenuBackdrop(cairo_t* cr, int width, int height, const MenuMood& mood, const Planet* planet = nullptr,
+                       const MenuScenery& scenery = {});
 
 // "VOIDARC" with its sweeping arc, centred on (cx, cy), letters size px high.
 void drawTitleLogo(cairo_t* cr, double cx, double cy, double size);

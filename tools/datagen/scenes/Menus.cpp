@@ -1,7 +1,9 @@
-// Writes the loading picture, the simple menu screens and the window icon.
+// Writes the loading picture, the simple menu screens, the online screen's pictures
+// and the window icon.
 #include "scenes/Menus.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "content/ShipTable.h"
@@ -9,6 +11,7 @@
 #include "content/frames/InstructionsMenuFrames.h"
 #include "content/frames/LoadingMenuFrames.h"
 #include "content/frames/MainMenuFrames.h"
+#include "content/frames/OnlineMenuFrames.h"
 #include "content/frames/OptionsMenuFrames.h"
 #include "content/frames/SplashMenuFrames.h"
 #include "core/AnimationFile.h"
@@ -38,10 +41,13 @@ constexpr double TITLE_SIZE_PX = 100.0;
 constexpr int TITLE_BACK_WIDTH_PX = 860;
 constexpr int TITLE_BACK_HEIGHT_PX = 170;
 constexpr int TITLE_BACK_ALPHA = 185;
-// Entries are 93 px apart on the smallest screen.
+// Entries are 53 px apart on the smallest screen (800 x 600).
 constexpr int ENTRY_WIDTH_PX = 520;
-constexpr int ENTRY_HEIGHT_PX = 76;
-constexpr double ENTRY_TEXT_PX = 34.0;
+constexpr int ENTRY_HEIGHT_PX = 52;
+constexpr double ENTRY_BAR_HALF_HEIGHT_PX = 21.0;
+// How far in from each end the highlight bar's pointed ends begin.
+constexpr double ENTRY_BAR_POINT_PX = 26.0;
+constexpr double ENTRY_TEXT_PX = 30.0;
 constexpr int MARKER_SIZE_PX = 56;
 constexpr int ICON_SIZE_PX = 32;
 
@@ -52,6 +58,21 @@ constexpr double HORIZON_RADIUS = 2600.0;
 
 const Colour CYAN = hexColour(0x0096c8);
 const Colour CYAN_LIGHT = hexColour(0x7fe4ff);
+
+// The online screen's two worlds, far apart: the home world low on the left, drawn
+// as the backdrop's planet, and a small one high on the right, with a signal arcing
+// between them (virtual sky coordinates).
+constexpr double HOME_WORLD_X = 330.0;
+constexpr double HOME_WORLD_Y = 830.0;
+constexpr double HOME_WORLD_RADIUS = 190.0;
+constexpr double FAR_WORLD_X = 1195.0;
+constexpr double FAR_WORLD_Y = 265.0;
+constexpr double FAR_WORLD_RADIUS = 48.0;
+// How far the signal's arc bows out from the straight line between the worlds.
+constexpr double LINK_BOW = 170.0;
+constexpr int LINK_PULSES = 9;
+constexpr int LINK_WAVES = 3;
+const Colour SIGNAL = hexColour(0x7affd8);
 
 void
 paintHorizonScene(cairo_t* cr, int width, int height)
@@ -211,14 +232,14 @@ void
 drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool highlighted)
 {
     const double halfWidth = ENTRY_WIDTH_PX / 2.0 - 6.0;
-    const double halfHeight = 24.0;
+    const double halfHeight = ENTRY_BAR_HALF_HEIGHT_PX;
     if (highlighted) {
         cairo_move_to(cr, cx - halfWidth, cy);
-        cairo_line_to(cr, cx - halfWidth + 30.0, cy - halfHeight);
-        cairo_line_to(cr, cx + halfWidth - 30.0, cy - halfHeight);
+        cairo_line_to(cr, cx - halfWidth + ENTRY_BAR_POINT_PX, cy - halfHeight);
+        cairo_line_to(cr, cx + halfWidth - ENTRY_BAR_POINT_PX, cy - halfHeight);
         cairo_line_to(cr, cx + halfWidth, cy);
-        cairo_line_to(cr, cx + halfWidth - 30.0, cy + halfHeight);
-        cairo_line_to(cr, cx - halfWidth + 30.0, cy + halfHeight);
+        cairo_line_to(cr, cx + halfWidth - ENTRY_BAR_POINT_PX, cy + halfHeight);
+        cairo_line_to(cr, cx - halfWidth + ENTRY_BAR_POINT_PX, cy + halfHeight);
         cairo_close_path(cr);
         cairo_pattern_t* bar = cairo_pattern_create_linear(cx - halfWidth, 0.0, cx + halfWidth, 0.0);
         addStop(bar, 0.0, hexColour(0x03121e));
@@ -233,9 +254,9 @@ drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool high
         for (int side = -1; side <= 1; side += 2) {
             for (int i = 0; i < 2; ++i) {
                 double x = cx + side * (halfWidth - 52.0 - i * 12.0);
-                cairo_move_to(cr, x + side * 8.0, cy - 10.0);
+                cairo_move_to(cr, x + side * 8.0, cy - 9.0);
                 cairo_line_to(cr, x, cy);
-                cairo_line_to(cr, x + side * 8.0, cy + 10.0);
+                cairo_line_to(cr, x + side * 8.0, cy + 9.0);
             }
         }
         cairo_set_line_width(cr, 3.0);
@@ -259,6 +280,27 @@ drawEntry(cairo_t* cr, double cx, double cy, const std::string& label, bool high
     textCentred(cr, displayFace(), ENTRY_TEXT_PX, label, cx, cy, hexColour(0x7fa6c0));
 }
 
+struct MenuEntry {
+    FrameRange frames;
+    const char* name;
+    const char* label;
+};
+
+// The entry's two frames: as it normally shows, then highlighted.
+void
+writeEntry(AnimationFile& file, const MenuEntry& entry)
+{
+    file.writeRange(entry.frames, entry.name, [&] {
+        for (int frame = entry.frames.first; frame <= entry.frames.last; ++frame) {
+            const bool highlighted = frame == entry.frames.last;
+            addKeyedFrame(file, ENTRY_WIDTH_PX, ENTRY_HEIGHT_PX, frameName("MainMenu", frame), STILL_MS,
+                          [&entry, highlighted](cairo_t* cr, double cx, double cy) {
+                              drawEntry(cr, cx, cy, entry.label, highlighted);
+                          });
+        }
+    });
+}
+
 bool
 writeMainMenu(const std::string& root, const std::string& sheetDir)
 {
@@ -272,30 +314,14 @@ writeMainMenu(const std::string& root, const std::string& sheetDir)
         addKeyedFrame(file, TITLE_WIDTH_PX, TITLE_HEIGHT_PX, frameName("MainMenu", TITLE.first), STILL_MS,
                       [](cairo_t* cr, double cx, double cy) { drawTitleLogo(cr, cx, cy - 10.0, TITLE_SIZE_PX); });
     });
-    struct Entry {
-        FrameRange frames;
-        const char* name;
-        const char* label;
-    };
-    const Entry entries[] = {{PLAY_ENTRY, "PLAY_ENTRY", "Play"},
-                             {INSTRUCTIONS_ENTRY, "INSTRUCTIONS_ENTRY", "Instructions"},
-                             {OPTIONS_ENTRY, "OPTIONS_ENTRY", "Options"},
-                             {CREDITS_ENTRY, "CREDITS_ENTRY", "Credits"},
-                             {QUIT_ENTRY, "QUIT_ENTRY", "Quit"}};
-    file.beginRange(ENTRIES, "ENTRIES");
-    for (const Entry& entry : entries) {
-        // Normal, then highlighted.
-        file.writeRange(entry.frames, entry.name, [&] {
-            for (int frame = entry.frames.first; frame <= entry.frames.last; ++frame) {
-                const bool highlighted = frame == entry.frames.last;
-                addKeyedFrame(file, ENTRY_WIDTH_PX, ENTRY_HEIGHT_PX, frameName("MainMenu", frame), STILL_MS,
-                              [&entry, highlighted](cairo_t* cr, double cx, double cy) {
-                                  drawEntry(cr, cx, cy, entry.label, highlighted);
-                              });
-            }
-        });
+    const MenuEntry firstEntries[] = {{PLAY_ENTRY, "PLAY_ENTRY", "Play"},
+                                      {INSTRUCTIONS_ENTRY, "INSTRUCTIONS_ENTRY", "Instructions"},
+                                      {OPTIONS_ENTRY, "OPTIONS_ENTRY", "Options"},
+                                      {CREDITS_ENTRY, "CREDITS_ENTRY", "Credits"},
+                                      {QUIT_ENTRY, "QUIT_ENTRY", "Quit"}};
+    for (const MenuEntry& entry : firstEntries) {
+        writeEntry(file, entry);
     }
-    file.endRange(ENTRIES, "ENTRIES");
     file.beginRange(TITLE_BACKDROP, "TITLE_BACKDROP");
     addKeyedFrame(
         file, TITLE_BACK_WIDTH_PX, TITLE_BACK_HEIGHT_PX, frameName("MainMenu", TITLE_BACKDROP.first), STILL_MS,
@@ -312,30 +338,8 @@ writeMainMenu(const std::string& root, const std::string& sheetDir)
         },
         TITLE_BACK_ALPHA);
     file.endRange(TITLE_BACKDROP, "TITLE_BACKDROP");
+    writeEntry(file, {ONLINE_ENTRY, "ONLINE_ENTRY", "Online"});
     return file.finish(sheetDir, FRAME_COUNT);
-}
-
-// A screen whose file holds only its background; the game draws its text over it.
-struct BackdropFile {
-    const char* datPath;
-    const char* stem;
-    FrameRange background;
-    int frameCount;
-};
-
-bool
-writeBackdropFile(const std::string& root, const std::string& sheetDir, const BackdropFile& backdrop,
-                  const MenuMood& mood, const Planet& planet)
-{
-    AnimationFile file(root, backdrop.datPath);
-    file.writeRange(backdrop.background, "BACKGROUND", [&] {
-        const std::string image = frameName(backdrop.stem, backdrop.background.first, ".jpg");
-        addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, image, STILL_MS,
-                       [&mood, &planet](cairo_t* cr, double w, double h) {
-                           paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
-                       });
-    });
-    return file.finish(sheetDir, backdrop.frameCount);
 }
 
 void
@@ -366,25 +370,147 @@ drawMarker(cairo_t* cr, double cx, double cy)
     cairo_stroke(cr);
 }
 
+// A screen whose file holds its background and, on a screen of rows to choose from,
+// the marker of the chosen row; the game draws its text over them.
+struct BackdropFile {
+    const char* datPath;
+    const char* stem;
+    FrameRange background;
+    std::optional<FrameRange> rowMarker;
+    int frameCount;
+};
+
+bool
+writeBackdropFile(const std::string& root, const std::string& sheetDir, const BackdropFile& backdrop,
+                  const MenuMood& mood, const Planet& planet, const MenuScenery& scenery = {})
+{
+    AnimationFile file(root, backdrop.datPath);
+    file.writeRange(backdrop.background, "BACKGROUND", [&] {
+        const std::string image = frameName(backdrop.stem, backdrop.background.first, ".jpg");
+        addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, image, STILL_MS,
+                       [&mood, &planet, &scenery](cairo_t* cr, double w, double h) {
+                           paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet, scenery);
+                       });
+    });
+    if (backdrop.rowMarker) {
+        const FrameRange& marker = *backdrop.rowMarker;
+        file.writeRange(marker, "ROW_MARKER", [&] {
+            addKeyedFrame(file, MARKER_SIZE_PX, MARKER_SIZE_PX, frameName(backdrop.stem, marker.first), STILL_MS,
+                          drawMarker);
+        });
+    }
+    return file.finish(sheetDir, backdrop.frameCount);
+}
+
 bool
 writeOptions(const std::string& root, const std::string& sheetDir)
 {
     using namespace frames::options_menu;
-    AnimationFile file(root, "Data/Menu/Options/OptionsMenu.dat");
-    const MenuMood mood{0x0F71, hexColour(0x04101a), hexColour(0x1f8a9a), hexColour(0x06222a), CYAN, 0.9};
-    const Planet planet{PlanetKind::Gas, 0x0F72, 1330.0, 900.0, 230.0, hexColour(0x8ac8c8), hexColour(0x1a4a5a),
-                        hexColour(0x80f0ff, 0.6), -0.8, -0.5, false, Colour{}, 0.0};
-    file.writeRange(BACKGROUND, "BACKGROUND", [&] {
-        addOpaqueFrame(file, MENU_WIDTH_PX, MENU_HEIGHT_PX, frameName("OptionsMenu", BACKGROUND.first, ".jpg"),
-                       STILL_MS, [&mood, &planet](cairo_t* cr, double w, double h) {
-                           paintMenuBackdrop(cr, static_cast<int>(w), static_cast<int>(h), mood, &planet);
-                       });
-    });
-    file.writeRange(ROW_MARKER, "ROW_MARKER", [&] {
-        addKeyedFrame(file, MARKER_SIZE_PX, MARKER_SIZE_PX, frameName("OptionsMenu", ROW_MARKER.first), STILL_MS,
-                      drawMarker);
-    });
-    return file.finish(sheetDir, FRAME_COUNT);
+    return writeBackdropFile(
+        root, sheetDir, {"Data/Menu/Options/OptionsMenu.dat", "OptionsMenu", BACKGROUND, ROW_MARKER, FRAME_COUNT},
+        MenuMood{0x0F71, hexColour(0x04101a), hexColour(0x1f8a9a), hexColour(0x06222a), CYAN, 0.9},
+        Planet{PlanetKind::Gas, 0x0F72, 1330.0, 900.0, 230.0, hexColour(0x8ac8c8), hexColour(0x1a4a5a),
+               hexColour(0x80f0ff, 0.6), -0.8, -0.5, false, Colour{}, 0.0});
+}
+
+struct Point {
+    double x;
+    double y;
+};
+
+// The point a share t (0..1) along the quadratic curve from a over c to b.
+Point
+alongCurve(const Point& a, const Point& c, const Point& b, double t)
+{
+    const double u = 1.0 - t;
+    return Point{u * u * a.x + 2.0 * u * t * c.x + t * t * b.x, u * u * a.y + 2.0 * u * t * c.y + t * t * b.y};
+}
+
+// Rings opening from point toward the direction angle, as if sent from there.
+void
+paintWaves(cairo_t* cr, const Point& point, double angle, double firstRadius)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int wave = 0; wave < LINK_WAVES; ++wave) {
+        const double radius = firstRadius + wave * 16.0;
+        cairo_set_line_width(cr, 2.5 - wave * 0.5);
+        setColour(cr, withAlpha(SIGNAL, 0.7 - wave * 0.18));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, point.x, point.y, radius, angle - 0.55, angle + 0.55);
+        cairo_stroke(cr);
+    }
+}
+
+void
+paintLink(cairo_t* cr, const SkyView& view)
+{
+    paintPlanet(cr, view,
+                Planet{PlanetKind::Rocky, 0x0A20, FAR_WORLD_X, FAR_WORLD_Y, FAR_WORLD_RADIUS, hexColour(0xd8b080),
+                       hexColour(0x5a3a26), hexColour(0xffc890, 0.45), 0.75, -0.55, false, Colour{}, 0.0});
+    cairo_save(cr);
+    applyView(cr, view);
+    const double dx = FAR_WORLD_X - HOME_WORLD_X;
+    const double dy = FAR_WORLD_Y - HOME_WORLD_Y;
+    const double length = std::hypot(dx, dy);
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const Point from{HOME_WORLD_X + ux * (HOME_WORLD_RADIUS + 26.0), HOME_WORLD_Y + uy * (HOME_WORLD_RADIUS + 26.0)};
+    const Point to{FAR_WORLD_X - ux * (FAR_WORLD_RADIUS + 22.0), FAR_WORLD_Y - uy * (FAR_WORLD_RADIUS + 22.0)};
+    // Bowed up and to the left of the straight line.
+    const Point bow{(from.x + to.x) / 2.0 + uy * LINK_BOW, (from.y + to.y) / 2.0 - ux * LINK_BOW};
+
+    auto tracePath = [&] {
+        cairo_move_to(cr, from.x, from.y);
+        // The quadratic curve as cairo's cubic one.
+        cairo_curve_to(cr, from.x + 2.0 / 3.0 * (bow.x - from.x), from.y + 2.0 / 3.0 * (bow.y - from.y),
+                       to.x + 2.0 / 3.0 * (bow.x - to.x), to.y + 2.0 / 3.0 * (bow.y - to.y), to.x, to.y);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    tracePath();
+    cairo_set_line_width(cr, 16.0);
+    setColour(cr, withAlpha(SIGNAL, 0.08));
+    cairo_stroke(cr);
+    tracePath();
+    cairo_set_line_width(cr, 5.0);
+    setColour(cr, withAlpha(SIGNAL, 0.16));
+    cairo_stroke(cr);
+    tracePath();
+    const double dashes[] = {18.0, 12.0};
+    cairo_set_dash(cr, dashes, 2, 0.0);
+    cairo_set_line_width(cr, 1.8);
+    setColour(cr, withAlpha(SIGNAL, 0.75));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+
+    // Packets on their way, brightest near the far world they travel to.
+    for (int pulse = 1; pulse <= LINK_PULSES; ++pulse) {
+        const double t = static_cast<double>(pulse) / (LINK_PULSES + 1);
+        const Point at = alongCurve(from, bow, to, t);
+        glow(cr, at.x, at.y, 10.0 + 6.0 * t, withAlpha(SIGNAL, 0.35 + 0.45 * t));
+        setColour(cr, hexColour(0xeafff8, 0.6 + 0.4 * t));
+        cairo_arc(cr, at.x, at.y, 1.6 + 1.2 * t, 0.0, 2.0 * PI);
+        cairo_fill(cr);
+    }
+    // Sent from the home world's limb, taken in by the far one.
+    const Point leaving = alongCurve(from, bow, to, 0.04);
+    const Point arriving = alongCurve(from, bow, to, 0.96);
+    paintWaves(cr, from, std::atan2(leaving.y - from.y, leaving.x - from.x), 14.0);
+    paintWaves(cr, to, std::atan2(arriving.y - to.y, arriving.x - to.x), 14.0);
+    glow(cr, from.x, from.y, 22.0, withAlpha(SIGNAL, 0.8));
+    glow(cr, to.x, to.y, 18.0, withAlpha(SIGNAL, 0.8));
+    cairo_restore(cr);
+}
+
+bool
+writeOnline(const std::string& root, const std::string& sheetDir)
+{
+    using namespace frames::online_menu;
+    return writeBackdropFile(
+        root, sheetDir, {"Data/Menu/Online/OnlineMenu.dat", "OnlineMenu", BACKGROUND, ROW_MARKER, FRAME_COUNT},
+        MenuMood{0x0A1E, hexColour(0x070a1c), hexColour(0x4a3a9a), hexColour(0x100c2e), SIGNAL, 0.9},
+        Planet{PlanetKind::Terran, 0x0A1F, HOME_WORLD_X, HOME_WORLD_Y, HOME_WORLD_RADIUS, hexColour(0x5a8a5a),
+               hexColour(0x22362a), hexColour(0x6ac8ff, 0.7), 0.75, -0.55, false, Colour{}, 0.0},
+        paintLink);
 }
 
 bool
@@ -404,9 +530,10 @@ writeMenus(const std::string& root, const std::string& sheetDir)
     ok = writeSplash(root, sheetDir) && ok;
     ok = writeMainMenu(root, sheetDir) && ok;
     ok = writeOptions(root, sheetDir) && ok;
+    ok = writeOnline(root, sheetDir) && ok;
     ok = writeBackdropFile(root, sheetDir,
                            {"Data/Menu/Credits/CreditsMenu.dat", "CreditsMenu", frames::credits_menu::BACKGROUND,
-                            frames::credits_menu::FRAME_COUNT},
+                            std::nullopt, frames::credits_menu::FRAME_COUNT},
                            MenuMood{0xC4ED, hexColour(0x0e0612), hexColour(0xa05a3a), hexColour(0x2a0e14),
                                     hexColour(0xe0a060), 0.9},
                            Planet{PlanetKind::Gas, 0xC4EE, 260.0, 860.0, 210.0, hexColour(0xe8c090),
@@ -415,7 +542,8 @@ writeMenus(const std::string& root, const std::string& sheetDir)
          && ok;
     ok = writeBackdropFile(root, sheetDir,
                            {"Data/Menu/Instructions/InstructionsMenu.dat", "InstructionsMenu",
-                            frames::instructions_menu::BACKGROUND, frames::instructions_menu::FRAME_COUNT},
+                            frames::instructions_menu::BACKGROUND, std::nullopt,
+                            frames::instructions_menu::FRAME_COUNT},
                            MenuMood{0x1257, hexColour(0x050a18), hexColour(0x4a5ac0), hexColour(0x0c1030), CYAN, 1.0},
                            Planet{PlanetKind::Ice, 0x1258, 1400.0, 150.0, 150.0, hexColour(0xe8f4ff),
                                   hexColour(0x6a8cc0), hexColour(0xa8e0ff, 0.6), -0.9, 0.4, false, Colour{}, 0.0})

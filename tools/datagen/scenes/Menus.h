@@ -1,4 +1,4 @@
-// Writes the loading picture, the splash, main, options, credits and
+// Writes the loading picture, the splash, main, options, online, credits and
 // instructions screens, and the window icon.
 #pragma once
 
