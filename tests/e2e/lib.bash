@@ -691,9 +691,9 @@ e2e_start_side() {
   # gives them, and keeps what the game says (a restarted game's too).
   launcher="$scratch/voidarc-$side"
   {
-    echo '#!/bin/sh'
+    echo '#!/usr/bin/env bash'
     printf 'exec ./voidarc'
-    printf ' %q' "$@"
+    [ "$#" -eq 0 ] || printf ' %q' "$@"
     printf ' >>%q 2>&1\n' "${E2E_SIDE_DIR[$side]}/game.out"
   } > "$launcher"
   chmod +x "$launcher"
@@ -780,25 +780,26 @@ e2e_cleanup_sides() {
   done
 }
 
-# Prints "LEFT RIGHT" of the white text in the row of a label (15 pixels from TOP, or
-# HEIGHT) within HALF pixels either side of CENTRE, cut to a window WIDTH wide, or "none".
+# Prints "LEFT RIGHT" of the white (or COLOUR) text in the row of a label (15 pixels from
+# TOP, or HEIGHT) within HALF pixels either side of CENTRE, cut to a window WIDTH wide,
+# or "none".
 e2e_label_span() {
-  local shot="$1" centre="$2" top="$3" half="$4" width="$5" height="${6:-15}"
+  local shot="$1" centre="$2" top="$3" half="$4" width="$5" height="${6:-15}" colour="${7:-#FFFFFF}"
   local left=$((centre - half)) right=$((centre + half)) span
   [ "$left" -ge 0 ] || left=0
   [ "$right" -le "$width" ] || right="$width"
-  span="$(e2e_colour_span "$shot" "$left" "$top" $((right - left)) "$height" '#FFFFFF')"
+  span="$(e2e_colour_span "$shot" "$left" "$top" $((right - left)) "$height" "$colour")"
   [ "$span" != "none" ] || { echo none; return; }
   read -r left right _ _ <<<"$span"
   echo "$left $right"
 }
 
-# Prints the width of the white text in the row of a label (TOP, HEIGHT) of a screen
-# WIDTH wide, within HALF pixels either side of X (the whole row unless given), when it
-# is centred on X (within 3 pixels), else 0.
+# Prints the width of the white (or COLOUR) text in the row of a label (TOP, HEIGHT) of
+# a screen WIDTH wide, within HALF pixels either side of X (the whole row unless given),
+# when it is centred on X (within 3 pixels), else 0.
 e2e_centred_text_width() {
-  local shot="$1" x="$2" top="$3" height="$4" width="$5" half="${6:-$5}" span left right
-  span="$(e2e_label_span "$shot" "$x" "$top" "$half" "$width" "$height")"
+  local shot="$1" x="$2" top="$3" height="$4" width="$5" half="${6:-$5}" colour="${7:-#FFFFFF}" span left right
+  span="$(e2e_label_span "$shot" "$x" "$top" "$half" "$width" "$height" "$colour")"
   [ "$span" != "none" ] || { echo 0; return; }
   read -r left right <<<"$span"
   if [ $((left + right - 2 * x)) -ge -6 ] && [ $((left + right - 2 * x)) -le 6 ]; then
@@ -883,6 +884,19 @@ e2e_result_shown() {
   [ "$span" != "none" ] || return 1
   read -r left right _ _ <<<"$span"
   [ $((right - left)) -ge 200 ]
+}
+
+# The width of the main menu's notice (why an online duel ended: white, centred in the
+# room between the entries and the bottom labels of a WIDTH x HEIGHT screen), or 0.
+e2e_main_menu_notice_width() {
+  local shot="$1" width="$2" height="$3"
+  e2e_centred_text_width "$shot" $((width / 2)) $((height - 65)) 50 "$width" 250
+}
+
+# A check: SHOT shows the main menu (as e2e_main_menu_shown) with a notice.
+e2e_main_menu_notice_shown() {
+  local shot="$1" width="$2" height="$3"
+  e2e_main_menu_shown "$shot" "$height" && [ "$(e2e_main_menu_notice_width "$shot" "$width" "$height")" -gt 0 ]
 }
 
 # Whether anything on this machine holds UDP port PORT (read from the kernel's tables).

@@ -98,13 +98,16 @@ join_says="$(grep -o 'Player [12] wins!' "$artifacts/join/game.out" || true)"
 [ -n "$host_says" ] || e2e_fail "the host named no winner: $(cat "$artifacts/host/game.out")"
 e2e_expect "the joiner's winner" "$host_says" "$join_says"
 
-# The joiner leaves the duel from the ship selection: both end on the main menu.
+# The joiner leaves the duel from the ship selection: both end on the main menu, the
+# host's with a notice of why the duel ended (shown for a few seconds from the end of
+# the menu's intro), the joiner's without one.
 e2e_use_side join
 E2E_PRESS_LIMIT_S="$SCREEN_TIMEOUT_S" e2e_press_until Escape \
   e2e_no_longer e2e_online_ships_shown "$WIDTH" "$HEIGHT" "${SEAT[join]}"
-for side in host join; do
-  e2e_wait_side "$side" "$SCREEN_TIMEOUT_S" "$artifacts/$side/main-menu.png" e2e_main_menu_shown "$HEIGHT"
-done
+e2e_wait_side join "$SCREEN_TIMEOUT_S" "$artifacts/join/main-menu.png" e2e_main_menu_shown "$HEIGHT"
+e2e_expect "the width of the notice on the joiner's main menu" 0 \
+  "$(e2e_main_menu_notice_width "$artifacts/join/main-menu.png" "$WIDTH" "$HEIGHT")"
+e2e_wait_side host "$SCREEN_TIMEOUT_S" "$artifacts/host/main-menu.png" e2e_main_menu_notice_shown "$WIDTH" "$HEIGHT"
 
 # The records: the games are ended first, so that each has written its own.
 e2e_end_side_games
