@@ -899,6 +899,116 @@ e2e_main_menu_notice_shown() {
   e2e_main_menu_shown "$shot" "$height" && [ "$(e2e_main_menu_notice_width "$shot" "$width" "$height")" -gt 0 ]
 }
 
+# The online screen's title and rows are written in this colour, its state and hints
+# under them in white.
+E2E_ONLINE_ROW_COLOUR='#0096C8'
+# Where the online screen puts things on a screen of height h: the title's top, the
+# first row's top (h/2 - 220, the others 90 pixels apart) and the first status line's
+# (h/2 + 70, the others 40 pixels apart).
+E2E_ONLINE_TITLE_TOP=15
+E2E_ONLINE_FIRST_ROW_OFFSET=-220
+E2E_ONLINE_ROW_PITCH=90
+E2E_ONLINE_FIRST_STATUS_OFFSET=70
+E2E_ONLINE_STATUS_PITCH=40
+
+# Prints the width of row ROW (1 to 3: host, join, back) of the online screen in SHOT
+# (WIDTH x HEIGHT), 0 when it is not shown.
+e2e_online_row_width() {
+  local shot="$1" width="$2" height="$3" row="$4"
+  e2e_centred_text_width "$shot" $((width / 2)) \
+    $((height / 2 + E2E_ONLINE_FIRST_ROW_OFFSET + E2E_ONLINE_ROW_PITCH * (row - 1))) 70 "$width" 250 \
+    "$E2E_ONLINE_ROW_COLOUR"
+}
+
+# A check: SHOT (WIDTH x HEIGHT) shows the online screen with its three rows.
+e2e_online_rows_shown() {
+  local shot="$1" width="$2" height="$3" row
+  [ "$(e2e_centred_text_width "$shot" $((width / 2)) "$E2E_ONLINE_TITLE_TOP" 70 "$width" 250 \
+    "$E2E_ONLINE_ROW_COLOUR")" -gt 0 ] || return 1
+  for row in 1 2 3; do
+    [ "$(e2e_online_row_width "$shot" "$width" "$height" "$row")" -gt 0 ] || return 1
+  done
+}
+
+# Prints the width of status line LINE (1 to 4) of the online screen, 0 when it is empty.
+e2e_online_status_width() {
+  local shot="$1" width="$2" height="$3" line="$4"
+  e2e_centred_text_width "$shot" $((width / 2)) \
+    $((height / 2 + E2E_ONLINE_FIRST_STATUS_OFFSET + E2E_ONLINE_STATUS_PITCH * (line - 1))) 30 "$width"
+}
+
+# A check: SHOT shows the online screen with ROW alone (the others hidden while this
+# machine hosts, calls or types) and a first status line under it.
+e2e_online_busy_on() {
+  local shot="$1" width="$2" height="$3" row="$4" other
+  [ "$(e2e_online_row_width "$shot" "$width" "$height" "$row")" -gt 0 ] || return 1
+  for other in 1 2 3; do
+    [ "$other" = "$row" ] || [ "$(e2e_online_row_width "$shot" "$width" "$height" "$other")" = 0 ] || return 1
+  done
+  [ "$(e2e_online_status_width "$shot" "$width" "$height" 1)" -gt 0 ]
+}
+
+# A check: status line LINE of the online screen in SHOT is wider than WIDTH_BEFORE pixels.
+e2e_online_status_wider() {
+  local shot="$1" width="$2" height="$3" line="$4" before="$5"
+  [ "$(e2e_online_status_width "$shot" "$width" "$height" "$line")" -gt "$before" ]
+}
+
+# The areas the selection screens show one seat's choice in, as "X Y W H" for a screen
+# of WIDTH x HEIGHT: the ship's portrait (as e2e_p1_ship_changed and e2e_p2_ship_changed
+# look at), a label row under the ship (its top TOP_OFFSET below the middle, cut to the
+# window), the middle of grid cell CELL (as e2e_ship_cell_changed) and the level
+# selection's left panel (as e2e_level_panel_changed).
+e2e_portrait_area() {
+  local width="$1" height="$2" seat="$3"
+  if [ "$seat" = 1 ]; then
+    echo "$((width / 2 + 196)) $((height / 2 - 314)) 296 246"
+  else
+    echo "$((width / 2 - 492)) $((height / 2 - 314)) 296 246"
+  fi
+}
+e2e_seat_row_area() {
+  local width="$1" height="$2" seat="$3" top_offset="$4"
+  local centre=$((width / 2 + E2E_SEAT_CENTRE_OFFSETS[seat])) left right
+  left=$((centre - E2E_SEAT_HALF_PX))
+  right=$((centre + E2E_SEAT_HALF_PX))
+  [ "$left" -ge 0 ] || left=0
+  [ "$right" -le "$width" ] || right="$width"
+  echo "$left $((height / 2 + top_offset)) $((right - left)) 15"
+}
+e2e_cell_middle_area() {
+  local width="$1" height="$2" cell="$3"
+  echo "$((width / 2 - 90 + cell % 3 * 90 - 25)) $((height / 2 - 277 + cell / 3 * 90 - 25)) 50 50"
+}
+e2e_level_panel_area() {
+  echo "$(($1 / 2 - 512)) $(($2 / 2 - 314)) 330 530"
+}
+
+# A check: the area W x H at (X, Y) of SHOT is the same, pixel for pixel, as in REF.
+e2e_area_same() {
+  local shot="$1" ref="$2" x="$3" y="$4" w="$5" h="$6"
+  [ "$(e2e_area_difference "$shot" "$x" "$y" "$ref" "$x" "$y" "$w" "$h")" = 0 ]
+}
+
+# Saves a screenshot of SIDE's window as FILE (PNG); SIDE is then the side in use.
+e2e_side_screenshot() {
+  e2e_use_side "$1"
+  e2e_screenshot "$E2E_WINDOW" "$2"
+}
+
+# e2e_side_follows SIDE BEFORE REF FILE WHAT X Y W H: what another side's screen shows in
+# the area W x H at (X, Y) since a press there (its screenshot REF) differs from what
+# SIDE showed before the press (its screenshot BEFORE), and SIDE's screen comes to show
+# it too, pixel for pixel; that screenshot is saved as FILE. WHAT names it for failures.
+e2e_side_follows() {
+  local side="$1" before="$2" ref="$3" file="$4" what="$5"
+  shift 5
+  e2e_area_same "$before" "$ref" "$@" && e2e_fail "$what: the press changed nothing the $side showed"
+  e2e_wait_side "$side" "$E2E_FOLLOW_TIMEOUT_S" "$file" e2e_area_same "$ref" "$@"
+}
+# How long the other machine's screen may take to follow on a busy machine.
+E2E_FOLLOW_TIMEOUT_S="${E2E_FOLLOW_TIMEOUT_S:-120}"
+
 # Whether anything on this machine holds UDP port PORT (read from the kernel's tables).
 e2e_udp_port_taken() {
   local hex
