@@ -643,6 +643,11 @@ e2e_logged_problems() {
 declare -gA E2E_SIDE_DIR=() E2E_SIDE_SCRATCH=() E2E_SIDE_DISPLAY=() E2E_SIDE_XVFB=() E2E_SIDE_XVFB_LOG=()
 declare -gA E2E_SIDE_PID=() E2E_SIDE_WINDOW=()
 E2E_SIDES=()
+# The side in use.
+E2E_SIDE=""
+# The seat each side of an online duel flies: the host player 1 (the right half of the
+# selection screens), the joiner player 2.
+declare -gA E2E_SIDE_SEAT=([host]=1 [join]=2)
 
 # e2e_prepare_side SIDE RUN_DIR ARTIFACTS WIDTH HEIGHT: a scratch copy of RUN_DIR in
 # ARTIFACTS/SIDE whose settings give a window of WIDTH x HEIGHT without music or sound,
@@ -671,6 +676,7 @@ e2e_prepare_side() {
 # Points DISPLAY, the game's window and process and the press record at SIDE.
 e2e_use_side() {
   local side="$1"
+  E2E_SIDE="$side"
   export DISPLAY="${E2E_SIDE_DISPLAY[$side]}"
   E2E_WINDOW="${E2E_SIDE_WINDOW[$side]:-}"
   E2E_GAME_PID="${E2E_SIDE_PID[$side]:-}"
@@ -745,6 +751,16 @@ e2e_wait_side() {
     sleep 0.25
   done
   convert "$E2E_SHOT" "$file"
+}
+
+# e2e_wait_sides SECONDS NAME CHECK ARGS...: e2e_wait_side for each side in turn, the
+# screenshot that shows it saved as NAME.png in the side's folder.
+e2e_wait_sides() {
+  local seconds="$1" name="$2" side
+  shift 2
+  for side in "${E2E_SIDES[@]}"; do
+    e2e_wait_side "$side" "$seconds" "${E2E_SIDE_DIR[$side]}/$name.png" "$@"
+  done
 }
 
 # What every side's game printed, for failure messages.
@@ -835,6 +851,12 @@ e2e_online_ships_shown() {
   read -r mine_left mine_right <<<"$mine_span"
   read -r other_left other_right <<<"$other_span"
   [ $((2 * (mine_right - mine_left))) -lt $((other_right - other_left)) ]
+}
+
+# A check: SHOT (WIDTH x HEIGHT) shows the online ship selection as the side in use
+# sees it, "You" under the seat it flies.
+e2e_own_ships_shown() {
+  e2e_online_ships_shown "$1" "$2" "$3" "${E2E_SIDE_SEAT[$E2E_SIDE]}"
 }
 
 # A check: SHOT (WIDTH x HEIGHT) shows the level selection: the hazard's name centred
@@ -1008,6 +1030,117 @@ e2e_side_follows() {
 }
 # How long the other machine's screen may take to follow on a busy machine.
 E2E_FOLLOW_TIMEOUT_S="${E2E_FOLLOW_TIMEOUT_S:-120}"
+
+# e2e_press_seen SIDE KEY NAME CHECK ARGS... -- X Y W H [X Y W H...]: KEY on SIDE, held
+# until SIDE's own screen shows it (CHECK ARGS...); then the other side's screen shows
+# the same in each area given (e2e_side_follows). The screenshots are NAME.png on
+# SIDE, before-NAME.png and NAME-1.png, NAME-2.png ... (one per area) on the other.
+e2e_press_seen() {
+  local side="$1" key="$2" name="$3" other area=1
+  shift 3
+  local check=()
+  while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
+    check+=("$1")
+    shift
+  done
+  [ "$#" -gt 4 ] || e2e_fail "e2e_press_seen: no -- and area after the check"
+  shift
+  for other in "${E2E_SIDES[@]}"; do
+    [ "$other" != "$side" ] && break
+  done
+  local before="${E2E_SIDE_DIR[$other]}/before-$name.png" ref="${E2E_SIDE_DIR[$side]}/$name.png"
+  e2e_side_screenshot "$other" "$before"
+  e2e_use_side "$side"
+  e2e_press_until "$key" "${check[@]}"
+  e2e_keep_shot "$ref"
+  while [ "$#" -ge 4 ]; do
+    e2e_side_follows "$other" "$before" "$ref" "${E2E_SIDE_DIR[$other]}/$name-$area.png" "the $side's $name" \
+      "$1" "$2" "$3" "$4"
+    shift 4
+    area=$((area + 1))
+  done
+}
+
+# ---- The steps both online scripts take, on the sides host and join ----
+
+# Both show the level selection, the joiner's (alone) saying that the other player
+# picks the sector; the screenshots are sectors.png.
+e2e_expect_sides_sectors() {
+  local seconds="$1" width="$2" height="$3" host_watch join_watch
+  e2e_wait_sides "$seconds" sectors e2e_sectors_shown "$width" "$height"
+  host_watch="$(e2e_sector_watch_width "${E2E_SIDE_DIR[host]}/sectors.png" "$width" "$height")"
+  join_watch="$(e2e_sector_watch_width "${E2E_SIDE_DIR[join]}/sectors.png" "$width" "$height")"
+  [ "$join_watch" -gt 0 ] || e2e_fail "the joiner's level selection does not say who picks the sector"
+  [ "$host_watch" != "$join_watch" ] || e2e_fail "the host's level selection says the other player picks the sector"
+}
+
+# Both show the staging screen, the joiner's prompt (the wait for the host) longer than
+# the host's; the screenshots are staging.png.
+e2e_expect_sides_staging() {
+  local seconds="$1" width="$2" height="$3" host_prompt join_prompt
+  e2e_wait_sides "$seconds" staging e2e_staging_shown "$width" "$height"
+  host_prompt="$(e2e_staging_prompt_width "${E2E_SIDE_DIR[host]}/staging.png" "$width" "$height")"
+  join_prompt="$(e2e_staging_prompt_width "${E2E_SIDE_DIR[join]}/staging.png" "$width" "$height")"
+  [ "$join_prompt" -gt "$host_prompt" ] \
+    || e2e_fail "the joiner's staging prompt ($join_prompt px) is not the longer wait for the host ($host_prompt px)"
+}
+
+# The host picks the sector its level selection shows with Return, both go on to the
+# staging screen (e2e_expect_sides_staging), and the host's Return starts the fight,
+# which shows on both (fight.png).
+e2e_host_starts_fight() {
+  local seconds="$1" width="$2" height="$3"
+  e2e_use_side host
+  E2E_PRESS_LIMIT_S="$seconds" e2e_press_until Return e2e_staging_shown "$width" "$height"
+  e2e_expect_sides_staging "$seconds" "$width" "$height"
+  e2e_use_side host
+  E2E_PRESS_LIMIT_S="$seconds" e2e_press_until Return e2e_no_longer e2e_staging_shown "$width" "$height"
+  e2e_wait_sides "$seconds" fight e2e_fight_shown "$width" "$height"
+}
+
+# The fight runs on both: each screen in turn until both have shown its result (which
+# stays up only for the fight's closing seconds), for up to SECONDS; the screenshots are
+# result.png. Then both come back to the ship selection, still connected (rematch.png),
+# and both games have said the same winner, kept in E2E_WINNER.
+e2e_expect_sides_result() {
+  local seconds="$1" width="$2" height="$3" side host_says join_says
+  local deadline=$((SECONDS + seconds))
+  local -A shown=()
+  while [ -z "${shown[host]:-}" ] || [ -z "${shown[join]:-}" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "both screens did not show a result within ${seconds}s"
+    e2e_sides_running || e2e_fail "a game stopped during the fight: $(e2e_sides_said)"
+    for side in host join; do
+      [ -z "${shown[$side]:-}" ] || continue
+      e2e_use_side "$side"
+      if e2e_shows e2e_result_shown "$width" "$height"; then
+        convert "$E2E_SHOT" "${E2E_SIDE_DIR[$side]}/result.png"
+        shown[$side]=1
+      fi
+    done
+    sleep 0.25
+  done
+  e2e_wait_sides "$seconds" rematch e2e_own_ships_shown "$width" "$height"
+  host_says="$(grep -o 'Player [12] wins!' "${E2E_SIDE_DIR[host]}/game.out" || true)"
+  join_says="$(grep -o 'Player [12] wins!' "${E2E_SIDE_DIR[join]}/game.out" || true)"
+  [ -n "$host_says" ] || e2e_fail "the host named no winner: $(cat "${E2E_SIDE_DIR[host]}/game.out")"
+  e2e_expect "the joiner's winner" "$host_says" "$join_says"
+  E2E_WINNER="$host_says"
+}
+E2E_WINNER=""
+
+# LEAVER (host or join) leaves the duel with Escape on the ship selection: both end on
+# the main menu, the leaver's without a notice (left.png), the other's with one of why
+# the duel ended (left.png, taken while the notice shows).
+e2e_expect_sides_leave() {
+  local leaver="$1" seconds="$2" width="$3" height="$4" other
+  other="$([ "$leaver" = host ] && echo join || echo host)"
+  e2e_use_side "$leaver"
+  E2E_PRESS_LIMIT_S="$seconds" e2e_press_until Escape e2e_no_longer e2e_own_ships_shown "$width" "$height"
+  e2e_wait_side "$leaver" "$seconds" "${E2E_SIDE_DIR[$leaver]}/left.png" e2e_main_menu_shown "$height"
+  e2e_expect "the width of the notice on the $leaver's main menu" 0 \
+    "$(e2e_main_menu_notice_width "${E2E_SIDE_DIR[$leaver]}/left.png" "$width" "$height")"
+  e2e_wait_side "$other" "$seconds" "${E2E_SIDE_DIR[$other]}/left.png" e2e_main_menu_notice_shown "$width" "$height"
+}
 
 # Whether anything on this machine holds UDP port PORT (read from the kernel's tables).
 e2e_udp_port_taken() {
