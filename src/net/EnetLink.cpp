@@ -58,7 +58,9 @@ EnetLink::~EnetLink()
     if (enetHost == nullptr) {
         return;
     }
-    if (peer != nullptr) {
+    // After close() the last words are already on their way: an immediate hang-up now
+    // would overtake them, and the other machine would drop them unread.
+    if (peer != nullptr && !hungUp) {
         enet_peer_disconnect_now(peer, 0);
     }
     enet_host_destroy(enetHost);
@@ -201,6 +203,7 @@ EnetLink::close()
         // What was sent reliably still goes out first.
         enet_peer_disconnect_later(peer, 0);
         enet_host_flush(enetHost);
+        hungUp = true;
     }
     linkState = LinkState::CLOSED;
 }

@@ -45,6 +45,8 @@ private:
     _ENetHost* enetHost = nullptr;
     _ENetPeer* peer = nullptr;
     LinkState linkState = LinkState::CONNECTING;
+    // close() has sent what was queued and asked the peer to hang up after it.
+    bool hungUp = false;
     std::array<LinkPacket, INBOX_PACKETS> inbox{};
     std::size_t inboxFirst = 0;
     std::size_t inboxCount = 0;

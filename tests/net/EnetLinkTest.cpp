@@ -78,6 +78,26 @@ TEST(EnetLink, HostAndJoinerTalkBothWaysAndAThirdMachineIsTurnedAway)
     EXPECT_TRUE(host->receive(atHost));
 }
 
+TEST(EnetLink, WhatWasSentBeforeHangingUpArrivesEvenWhenTheLinkIsGoneAtOnce)
+{
+    const testsupport::ScratchDir dir;
+    std::unique_ptr<EnetLink> host = EnetLink::host(0);
+    ASSERT_NE(host, nullptr);
+    std::unique_ptr<EnetLink> join = EnetLink::join({"127.0.0.1", host->getLocalPort()});
+    ASSERT_NE(join, nullptr);
+    ASSERT_TRUE(waitFor([&] { return host->state() == LinkState::CONNECTED && join->state() == LinkState::CONNECTED; },
+                        {host.get(), join.get()}));
+    // A player's goodbye: said, hung up, and the link destroyed in the same turn.
+    const std::uint8_t goodbye[] = {9, 9};
+    ASSERT_TRUE(join->send(goodbye, sizeof goodbye, Delivery::RELIABLE));
+    join->close();
+    join.reset();
+    LinkPacket atHost;
+    ASSERT_TRUE(waitFor([&] { return host->receive(atHost); }, {host.get()}));
+    EXPECT_EQ(atHost.size, sizeof goodbye);
+    EXPECT_EQ(atHost.bytes[0], 9);
+}
+
 TEST(EnetLink, APortInUseOrAnUnknownHostIsLoggedNotFatal)
 {
     const testsupport::ScratchDir dir;
