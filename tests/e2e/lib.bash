@@ -796,6 +796,24 @@ e2e_cleanup_sides() {
   done
 }
 
+# e2e_colour_span's answer ("LEFT RIGHT TOP BOTTOM" of the pixels of exactly the colour
+# HEX in the area W x H at (X, Y) of a picture, or "none") from one quick ImageMagick
+# pass, for checks polled while a screen shows something for a few seconds only: the
+# colour's pixels white and the rest black, framed in black and trimmed to them.
+e2e_colour_box() {
+  local file="$1" x="$2" y="$3" w="$4" h="$5" hex="$6" box_w box_h box_x box_y
+  read -r box_w box_h box_x box_y < <(convert "$file" -crop "${w}x${h}+${x}+${y}" +repage \
+    -fill black +opaque "$hex" -fill white -opaque "$hex" -bordercolor black -border 1 -trim \
+    -format '%w %h %X %Y\n' info: 2>/dev/null)
+  # Trimming all of it leaves no offset inside the frame (-1), so the colour is not there.
+  if [ "${box_x:--1}" -lt 1 ]; then
+    echo none
+    return
+  fi
+  # The frame is one pixel wide.
+  echo "$((x + box_x - 1)) $((x + box_x + box_w - 2)) $((y + box_y - 1)) $((y + box_y + box_h - 2))"
+}
+
 # Prints "LEFT RIGHT" of the white (or COLOUR) text in the row of a label (15 pixels from
 # TOP, or HEIGHT) within HALF pixels either side of CENTRE, cut to a window WIDTH wide,
 # or "none".
@@ -804,7 +822,7 @@ e2e_label_span() {
   local left=$((centre - half)) right=$((centre + half)) span
   [ "$left" -ge 0 ] || left=0
   [ "$right" -le "$width" ] || right="$width"
-  span="$(e2e_colour_span "$shot" "$left" "$top" $((right - left)) "$height" "$colour")"
+  span="$(e2e_colour_box "$shot" "$left" "$top" $((right - left)) "$height" "$colour")"
   [ "$span" != "none" ] || { echo none; return; }
   read -r left right _ _ <<<"$span"
   echo "$left $right"
@@ -902,7 +920,7 @@ E2E_RESULT_COLOUR='#0096C8'
 e2e_result_shown() {
   local shot="$1" width="$2" height="$3" span left right
   e2e_fight_shown "$shot" "$width" "$height" || return 1
-  span="$(e2e_colour_span "$shot" $((width / 2 - 380)) $((height / 2 - 70)) 760 140 "$E2E_RESULT_COLOUR")"
+  span="$(e2e_colour_box "$shot" $((width / 2 - 380)) $((height / 2 - 70)) 760 140 "$E2E_RESULT_COLOUR")"
   [ "$span" != "none" ] || return 1
   read -r left right _ _ <<<"$span"
   [ $((right - left)) -ge 200 ]
